@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+namespace tolimbo {
+
+struct TimeOfDay {
+    int hours = 0, minutes = 0, seconds = 0, hundredths = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual TimeOfDay now() = 0;
+    // Called by every busy wait between clock reads: the host may sleep, pump
+    // events or advance virtual time here.
+    virtual void idle() = 0;
+};
+
+// Drawing pace: the screen services report the work they do, so a host can slow
+// drawing down until a person can watch it. The headless host ignores it.
+class Pacer {
+public:
+    virtual ~Pacer() = default;
+    virtual void plotted(int pixels) = 0;
+};
+
+}  // namespace tolimbo

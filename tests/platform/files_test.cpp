@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/files.h"
+
+namespace tolimbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tolimbo_files_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void touch(const std::string& name, const std::string& text = "x") { std::ofstream(dir / name) << text; }
+    fs::path dir;
+};
+
+TEST_F(FilesTest, LookupIgnoresCase) {
+    touch("numblevl.KBX", "1");
+    DirectoryFiles files(dir.string());
+    EXPECT_EQ(files.lookup("NUMBLEVL.kbx"), "numblevl.KBX");
+    EXPECT_EQ(files.readAll("NumbLevl.Kbx"), "1");
+    EXPECT_FALSE(files.lookup("personal.kbx"));
+}
+
+TEST_F(FilesTest, NamesThatLeaveTheDirectoryAreRefused) {
+    DirectoryFiles files(dir.string());
+    EXPECT_FALSE(files.lookup("../etc"));
+    EXPECT_FALSE(files.writeAll("sub/x.kbx", "data"));
+    EXPECT_FALSE(files.writeAll("..", "data"));
+}
+
+TEST_F(FilesTest, WriteReplacesTheFileUnderItsOwnSpelling) {
+    touch("Personal.KBX", "old");
+    DirectoryFiles files(dir.string());
+    ASSERT_TRUE(files.writeAll("personal.kbx", "new"));
+    EXPECT_EQ(files.readAll("personal.kbx"), "new");
+    EXPECT_TRUE(fs::exists(dir / "Personal.KBX"));
+    EXPECT_FALSE(fs::exists(dir / "personal.kbx") && !fs::equivalent(dir / "personal.kbx", dir / "Personal.KBX"));
+    EXPECT_FALSE(fs::exists(dir / "Personal.KBX.tmp"));
+}
+
+TEST_F(FilesTest, ListMatchesPatternWithoutCase) {
+    touch("MARY.p11");
+    touch("dog.P11");
+    touch("cat.p12");
+    touch("p11");
+    DirectoryFiles files(dir.string());
+    EXPECT_EQ(files.list("*.p11"), (std::vector<std::string>{"MARY.p11", "dog.P11"}));
+}
+
+TEST(PatternTest, Wildcards) {
+    struct Case { const char* name; const char* pattern; bool match; };
+    const Case cases[] = {
+        {"a.p11", "*.p11", true},  {"a.p111", "*.p11", false}, {"abc.p11", "a?c.*", true},
+        {"ab.p11", "a?c.*", false}, {"X", "*", true},           {"", "*", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(matchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+}  // namespace
+}  // namespace tolimbo

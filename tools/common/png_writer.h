@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "platform/video.h"
+
+namespace tolimbo {
+
+// Writes the screen as a person sees it: the graphics screen at 320x200 in its
+// palette colours, or the text screen at 8x8 cells (640x200 or 320x200).
+bool writeScreenPng(const VideoMemory& video, const std::string& path);
+// The 64,000 pixel indices of the graphics screen, one byte each, row by row.
+bool writeRawPixels(const VideoMemory& video, const std::string& path);
+
+}  // namespace tolimbo
