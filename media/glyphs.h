@@ -1,0 +1,17 @@
+#pragma once
+// The big letters: 60 filled outline glyphs, 32 pixels tall at scale 4.
+#include <array>
+
+#include "media/screen.h"
+
+namespace tolimbo {
+
+// Advance widths by glyph index (0-25 letters, 26 space, 27 hyphen, 28 apostrophe, 29 period).
+extern const std::array<int, 30> kUpperWidths;
+extern const std::array<int, 30> kLowerWidths;
+
+// Draws glyph `index` with its top-left corner at the pen, in `colour`, closed
+// and filled; the pen ends where the glyph's strings leave it.
+void drawGlyph(Screen& screen, int index, int size, int colour, bool lowerCase);
+
+}  // namespace tolimbo

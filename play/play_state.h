@@ -1,0 +1,42 @@
+#pragma once
+// The one record of play.
+#include <string>
+
+namespace tolimbo {
+
+struct FigureColours {
+    int shirtColour = 1;
+    int legwearColour = 2;
+    int skinColour = 3;
+    int shoeColour = 3;
+    int handColour = 3;
+    int hairlineColour = 3;
+    int hairStyle = 2;   // 1 curls, 2 fringe and bunches
+    int capColour = 2;   // 0 no cap
+};
+
+struct PlayState {
+    std::string currentWord;
+    int wordX = 159;
+    int wordY = 155;
+    int highlightLetter = 99;  // letter underlined by the word display; 99 none
+    int glyphSize = 16;
+    int upperColour = 1;
+    int lowerColour = 2;
+    int drawColour = 3;
+    FigureColours figure;
+    float halfTurn = 3.1418f;
+    int lastKeyCode = 0;
+    std::string keyText;
+    int pendingPicture = 0;
+    int pendingLetter = 0;
+    int pendingPersonal = 0;
+    int personalCursor = 0;
+    int wordIndex = 0;
+    int letterIndex = 0;
+    int upperKey = 0;
+    int request = 2;
+    int typedAdvances[29] = {};
+};
+
+}  // namespace tolimbo
