@@ -4,25 +4,16 @@
 //
 // A value reference is written `=` in the text and takes the next value handed
 // to drawString, in order: drawString(screen, "bm=,=;c=", x, y, colour).
+// RefValue and the lexical rules live in media/notation_scanner.h.
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "media/notation_scanner.h"
 #include "media/screen.h"
 
 namespace tolimbo {
-
-// The value of one reference: a 16-bit integer or a single-precision real of the caller.
-struct RefValue {
-    double value = 0;
-    bool real = false;
-    RefValue(int v) : value(v) {}
-    RefValue(short v) : value(v) {}
-    RefValue(long v) : value(static_cast<double>(v)) {}
-    RefValue(float v) : value(v), real(true) {}
-    RefValue(double v) : value(v), real(true) {}
-};
 
 void drawStringRefs(Screen& screen, std::string_view text, std::span<const RefValue> refs);
 
