@@ -22,14 +22,17 @@ void HeadlessHost::advanceMs(double ms) {
 }
 
 void HeadlessHost::runTicks() {
-    // Whole timer ticks that have passed since the host started.
+    // Ticks whose instant has been reached: 0 .. floor(elapsed / tick length).
     std::int64_t due = static_cast<std::int64_t>((static_cast<long double>(elapsedUs_) * 1193182.0L) /
-                                                 (2048.0L * 1000000.0L));
+                                                 (2048.0L * 1000000.0L)) + 1;
     const double tickMs = 2048.0 * 1000.0 / 1193182.0;
     for (; ticksRun_ < due; ++ticksRun_) {
         ToneTick t = source_ ? source_->tick() : ToneTick{};
+        if (!source_) t.entry = lastEntry_;
+        if (onTick) onTick(t);
         double at = static_cast<double>(ticksRun_) * tickMs;
-        bool sounding = source_ && t.frequency > 0;
+        bool sounding = t.frequency > 0;
+        // A new entry is a new tone, even at the same frequency (legato notes).
         if (toneOpen_ && (!sounding || t.entry != lastEntry_)) toneOpen_ = false;
         if (sounding && !toneOpen_) {
             tones_.push_back({at, t.frequency, 0});

@@ -43,9 +43,13 @@ public:
     void click(MouseButton button, int x, int y);
     bool pointerShown() const { return pointerLevel_ >= 0; }
 
-    // Sound.
+    // Sound. Timer tick k falls at k x 2048/1,193,182 s and runs as soon as
+    // virtual time reaches it; a tone starts at the tick that starts it.
     const std::vector<RecordedTone>& tones() const { return tones_; }
     bool toneSourceAttached() const { return source_ != nullptr; }
+    std::int64_t ticksRun() const { return ticksRun_; }
+    // Called with every tick's tone, in order (a tool synthesises sound from them).
+    std::function<void(const ToneTick&)> onTick;
 
     // Keyboard
     std::optional<KeyEntry> readKey() override;
@@ -77,7 +81,7 @@ private:
     std::int64_t startUs_ = 10LL * 3600 * 1000000;  // time of day at elapsed 0
     std::int64_t elapsedUs_ = 0;
     ToneSource* source_ = nullptr;
-    std::int64_t ticksRun_ = 0;
+    std::int64_t ticksRun_ = 1;  // tick 0, at time 0, passed before anything was attached
     std::vector<RecordedTone> tones_;
     std::uint32_t lastEntry_ = 0;
     bool toneOpen_ = false;
