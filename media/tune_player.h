@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "media/draw_string.h"
+#include "media/notation_scanner.h"
 #include "media/tune_timing.h"
 #include "platform/platform.h"
 
