@@ -5,7 +5,6 @@
 namespace tolimbo {
 
 void writeToneLog(std::ostream& out, const std::vector<RecordedTone>& tones) {
-    out << "# start_ms frequency_hz duration_ms\n";
     char line[80];
     for (const RecordedTone& t : tones) {
         std::snprintf(line, sizeof line, "%.3f %d %.3f\n", t.startMs, t.frequency, t.durationMs);

@@ -1,6 +1,6 @@
 #pragma once
-// The recorded tones as text, one tone a line: start (ms of program time),
-// frequency (Hz), duration (ms).
+// The recorded tones as text, one line per tone sounded: start (ms of program
+// time), frequency (Hz), duration (ms), e.g. "1.716 440 449.702".
 #include <ostream>
 #include <vector>
 

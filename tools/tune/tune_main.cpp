@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     if (tunes.empty()) return usage();
 
     tolimbo::HeadlessHost host;
+    // Wait as closely as a real busy loop does, so that one foreground tune's
+    // successor is queued before the last tick of its final entry.
+    host.idleStepMs = 0.1;
     std::vector<tolimbo::ToneTick> ticks(static_cast<std::size_t>(host.ticksRun()));  // silent ticks before the player
     host.onTick = [&ticks](const tolimbo::ToneTick& t) { ticks.push_back(t); };
     try {
