@@ -18,6 +18,9 @@ public:
     virtual ~Keyboard() = default;
     virtual std::optional<KeyEntry> readKey() = 0;  // never waits
     virtual void flush() = 0;                       // empties the type-ahead buffer
+    // Called by the program's input waits each time they find nothing: the program
+    // now waits for the person, not for time. Scripted hosts put their next input in here.
+    virtual void waitingForInput() {}
 };
 
 enum class MouseButton { left = 0, right = 1, middle = 2 };

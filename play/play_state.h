@@ -27,6 +27,7 @@ struct PlayState {
     FigureColours figure;
     float halfTurn = 3.1418f;
     int lastKeyCode = 0;
+    int lastLetterCode = 0;  // last letter key handled by the play loop; 0 before any
     std::string keyText;
     int pendingPicture = 0;
     int pendingLetter = 0;

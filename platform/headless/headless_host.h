@@ -31,6 +31,8 @@ public:
     double idleStepMs = 10.0;
     // Called at the start of every idle(): a script can feed input when the program waits.
     std::function<void(HeadlessHost&)> onIdle;
+    // Called when the program waits for input (not for time) and found none.
+    std::function<void(HeadlessHost&)> onWaitingForInput;
 
     // Input.
     void pushKey(KeyEntry key) { keys_.push_back(key); }
@@ -54,6 +56,9 @@ public:
     // Keyboard
     std::optional<KeyEntry> readKey() override;
     void flush() override { keys_.clear(); }
+    void waitingForInput() override {
+        if (onWaitingForInput) onWaitingForInput(*this);
+    }
     // Mouse
     bool reset() override;
     void showPointer() override { ++pointerLevel_; }
