@@ -62,7 +62,9 @@ public:
     int textForeground() const { return foreground_; }
     int textBackground() const { return backgroundText_; }
 
-    // Drawing on the graphics screen. Colours above 3 draw as 3.
+    // Drawing on the graphics screen. Colours above 3 draw as 3. Of two points,
+    // the second is resolved after the first: a relative second point is taken
+    // from the first one.
     void setPixel(Pt p, int colour = 3);
     void clearPixel(Pt p);
     void drawLine(Pt p1, Pt p2, int colour = 3);
@@ -86,6 +88,8 @@ public:
     static int clampColour(int colour) { return colour < 0 ? 0 : (colour > 3 ? 3 : colour); }
     // Plots one pixel of a line or outline: skipped off the screen.
     void plot(int x, int y, int colour);
+    // The pixels of drawLine alone: pen, drawing colour and DrawState stay as they are.
+    void rasterLine(int x1, int y1, int x2, int y2, int colour);
 
     // Clock, pause and random numbers.
     float secondsSinceMidnight();
@@ -101,10 +105,16 @@ private:
     void requireGraphics() const;
     Pt resolve(Pt p) const { return p.relative ? Pt{penX_ + p.x, penY_ + p.y, false} : p; }
     void movePen(int x, int y);
+    static bool onScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+    int lineRaster(int x1, int y1, int x2, int y2, int colour);  // pixels plotted
     void putChar(std::uint8_t ch);
+    void drawCell(int row, int column, std::uint8_t ch);
     void newLine();
     void scrollUp();
     int width() const;
+    std::uint8_t textAttr() const;
+    void enterGraphicsState();
+    int timeInHundredths();
 
     Platform& platform_;
     int penX_ = 160, penY_ = 100;
@@ -114,6 +124,7 @@ private:
     bool pending_ = false;  // a character was written in the last column
     int foreground_ = 7, backgroundText_ = 0;
     std::uint32_t random_ = 327680;
+    unsigned scrolls_ = 0;  // rows scrolled so far: line entry follows its echo up the screen
 };
 
 }  // namespace tolimbo
