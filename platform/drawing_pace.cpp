@@ -1,0 +1,18 @@
+#include "platform/drawing_pace.h"
+
+#include <algorithm>
+
+namespace tolimbo {
+
+DrawingPace::DrawingPace(double pixelsPerSecond, double burstPixels)
+    : rate_(pixelsPerSecond), burst_(burstPixels), budget_(burstPixels) {}
+
+double DrawingPace::charge(int pixels, double now) {
+    if (started_) budget_ = std::min(burst_, budget_ + (now - last_) * rate_);
+    started_ = true;
+    last_ = now;
+    budget_ -= pixels;
+    return budget_ < 0 ? -budget_ / rate_ : 0.0;
+}
+
+}  // namespace tolimbo

@@ -1,0 +1,122 @@
+#include "platform/sdl/program_side.h"
+
+#include <ctime>
+#include <thread>
+
+#include "platform/sdl/tuning.h"
+
+namespace tolimbo {
+
+namespace {
+
+void sleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }
+
+}  // namespace
+
+ProgramSide::ProgramSide(VideoMemory& video, FrameExchange& frames, KeyBuffer& keys, MouseState& mouse,
+                         SdlSpeaker& speaker, EndRequest& end, std::function<void()> endProgram,
+                         std::function<void()> wakePresenter)
+    : video_(video),
+      frames_(frames),
+      keys_(keys),
+      mouse_(mouse),
+      speaker_(speaker),
+      end_(end),
+      endProgram_(std::move(endProgram)),
+      wakePresenter_(std::move(wakePresenter)),
+      pace_(sdl_tuning::kPixelsPerSecond, sdl_tuning::kBurstPixels),
+      start_(std::chrono::steady_clock::now()) {}
+
+double ProgramSide::seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void ProgramSide::offerFrame() {
+    if (frames_.offer(video_)) wakePresenter_();
+    lastOffer_ = seconds();
+}
+
+void ProgramSide::checkEnd() {
+    bool endNow = end_.now.load();
+    if (!endNow && end_.closed.load()) {
+        auto nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::steady_clock::now().time_since_epoch())
+                         .count();
+        endNow = nowMs - end_.closedAtMs.load() > static_cast<std::int64_t>(sdl_tuning::kCloseGraceSeconds * 1000);
+    }
+    if (endNow && endProgram_) {
+        offerFrame();
+        endProgram_();
+    }
+}
+
+// The work common to every wait: keep the screen and a silent speaker up to
+// date, then act on a request to end.
+void ProgramSide::between(bool rest) {
+    if (rest) std::this_thread::sleep_for(std::chrono::microseconds(sdl_tuning::kIdleSleepMicroseconds));
+    if (seconds() - lastOffer_ >= sdl_tuning::kFrameSeconds) offerFrame();
+    speaker_.runSilentTicks();
+    checkEnd();
+}
+
+std::optional<KeyEntry> ProgramSide::readKey() {
+    std::optional<KeyEntry> key = keys_.pop();
+    if (key) return key;
+    // A program polling the keyboard in a tight loop is waiting for a key:
+    // let it rest as a busy wait on the clock does.
+    double t = seconds();
+    bool tight = t - lastEmptyPoll_ < 0.001;
+    lastEmptyPoll_ = t;
+    between(tight);
+    return keys_.pop();
+}
+
+void ProgramSide::showPointer() {
+    mouse_.pointerLevel.fetch_add(1);
+    wakePresenter_();
+}
+
+void ProgramSide::hidePointer() {
+    mouse_.pointerLevel.fetch_sub(1);
+    wakePresenter_();
+}
+
+bool ProgramSide::reset() {
+    mouse_.pointerLevel.store(-1);
+    for (auto& p : mouse_.presses) p.store(0);
+    wakePresenter_();
+    return true;  // a desktop has a pointing device
+}
+
+int ProgramSide::takePresses(MouseButton button) {
+    return mouse_.presses[static_cast<int>(button)].exchange(0);
+}
+
+TimeOfDay ProgramSide::now() {
+    auto wall = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(wall);
+    std::tm local{};
+    localtime_r(&t, &local);
+    auto sinceSecond = wall - std::chrono::system_clock::from_time_t(t);
+    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10;
+    TimeOfDay tod;
+    tod.hours = local.tm_hour;
+    tod.minutes = local.tm_min;
+    tod.seconds = local.tm_sec;
+    tod.hundredths = static_cast<int>(hundredths < 0 ? 0 : hundredths > 99 ? 99 : hundredths);
+    return tod;
+}
+
+void ProgramSide::idle() { between(true); }
+
+void ProgramSide::plotted(int pixels) {
+    double rest = pace_.charge(pixels, seconds());
+    if (rest >= sdl_tuning::kShortestRestSeconds) {
+        offerFrame();
+        sleepSeconds(rest);
+        speaker_.runSilentTicks();
+        checkEnd();
+    }
+}
+
+}  // namespace tolimbo

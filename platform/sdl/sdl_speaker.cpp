@@ -1,0 +1,66 @@
+#include "platform/sdl/sdl_speaker.h"
+
+#include <cstdio>
+
+#include "platform/sdl/tuning.h"
+
+namespace tolimbo {
+
+SdlSpeaker::SdlSpeaker() : synth_(sdl_tuning::kSampleRate, sdl_tuning::kSpeakerAmplitude) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "tolimbo: no sound (%s)\n", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = sdl_tuning::kSampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = 512;  // about 12 ms: tones start close to the drawing they go with
+    want.callback = &SdlSpeaker::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // SDL converts to whatever the device takes, so the callback always sees 16-bit mono at 44.1 kHz.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        std::fprintf(stderr, "tolimbo: no sound (%s)\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlSpeaker::~SdlSpeaker() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlSpeaker::attach(ToneSource* source) {
+    if (device_ == 0) {
+        source_ = source;
+        silentStart_ = std::chrono::steady_clock::now();
+        silentTicks_ = 0;
+        return;
+    }
+    // The callback runs under the device lock: once unlocked, it no longer
+    // uses the source being replaced.
+    SDL_LockAudioDevice(device_);
+    source_ = source;
+    SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSpeaker::runSilentTicks() {
+    if (device_ != 0 || source_ == nullptr) return;
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - silentStart_;
+    const auto due = static_cast<std::int64_t>(elapsed.count() * kTicksPerSecond);
+    for (; silentTicks_ < due; ++silentTicks_) source_->tick();
+}
+
+void SdlSpeaker::callback(void* self, Uint8* stream, int length) {
+    auto* speaker = static_cast<SdlSpeaker*>(self);
+    speaker->synth_.render(speaker->source_, std::span<std::int16_t>(reinterpret_cast<std::int16_t*>(stream),
+                                                                      static_cast<std::size_t>(length) / 2));
+}
+
+}  // namespace tolimbo

@@ -1,0 +1,38 @@
+#pragma once
+// The SDL host's tunable figures, kept together so they are changed in one place.
+namespace tolimbo::sdl_tuning {
+
+// Drawing pace: pixels the screen services may plot per second, and how many
+// may go at once after a rest. A big word (about 1,000 pixels of strokes)
+// takes about a quarter of a second; a still picture with its fills one to two.
+constexpr double kPixelsPerSecond = 4000;
+constexpr double kBurstPixels = 200;
+// Rests shorter than this are saved up rather than slept one by one.
+constexpr double kShortestRestSeconds = 0.004;
+
+// A busy wait's idle(): a short sleep, so waiting costs next to no processor time.
+constexpr int kIdleSleepMicroseconds = 2000;
+// Video memory is offered to the screen at most this often while the program runs.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Text screen: the cursor line and blinking characters change phase every so often.
+constexpr double kCursorBlinkSeconds = 0.267;
+constexpr double kTextBlinkSeconds = 0.267;
+
+// Speaker: a band-limited square wave (platform/square_wave.h) at a soft
+// level, about -18 dB of full scale.
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakerAmplitude = 4000;  // of 32767
+
+// Keys the type-ahead buffer holds, like the PC's; more are dropped.
+constexpr int kTypeAheadKeys = 15;
+
+// After the window's close button: how long the program has to end by itself
+// on the Alt-Q it was sent before it is ended outright.
+constexpr double kCloseGraceSeconds = 8.0;
+
+// Window size when not full screen: the 320x200 screen at three times, 4:3.
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 720;
+
+}  // namespace tolimbo::sdl_tuning
