@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -24,6 +25,10 @@ namespace {
 std::int64_t steadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+double elapsed(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // The program thread has something new: a frame, the pointer, its end.
@@ -97,14 +102,13 @@ private:
             // Sleep until an event, the program's news or the next blink; a
             // still screen costs no work at all.
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, waitMs(shown))) {
+            if (SDL_WaitEventTimeout(&event, waitMs(shown, elapsed(start)))) {
                 do {
                     redraw |= handle(event, shown);
                 } while (SDL_PollEvent(&event));
             }
             redraw |= frames_.takeNewer(shown, serial);
-            double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            BlinkPhase phase = blinkPhaseAt(seconds);
+            BlinkPhase phase = blinkPhaseAt(elapsed(start));
             if (shown.kind == ScreenKind::text) {
                 if (shown.cursorVisible && phase.cursorOn != lastPhase.cursorOn) redraw = true;
                 if (phase.textOn != lastPhase.textOn && anyBlinkingText(shown)) redraw = true;
@@ -120,9 +124,13 @@ private:
         }
     }
 
-    static int waitMs(const VideoMemory& shown) {
-        if (shown.kind == ScreenKind::text && (shown.cursorVisible || anyBlinkingText(shown))) return 20;
-        return 250;
+    // Until the next change of blink phase on a text screen that blinks; a
+    // while otherwise (the program's news and the window's events wake us).
+    static int waitMs(const VideoMemory& shown, double seconds) {
+        if (shown.kind != ScreenKind::text || !(shown.cursorVisible || anyBlinkingText(shown))) return 250;
+        const double half = sdl_tuning::kCursorBlinkSeconds;
+        const double next = (std::floor(seconds / half) + 1) * half;
+        return 1 + static_cast<int>((next - seconds) * 1000);
     }
 
     // Returns true when the window must be drawn again.

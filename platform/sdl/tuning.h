@@ -15,9 +15,10 @@ constexpr int kIdleSleepMicroseconds = 2000;
 // Video memory is offered to the screen at most this often while the program runs.
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Text screen: the cursor line and blinking characters change phase every so often.
+// Text screen: the cursor line and blinking characters change phase together
+// (as the colour adapter's character blink: 16 frames of 60 Hz).
 constexpr double kCursorBlinkSeconds = 0.267;
-constexpr double kTextBlinkSeconds = 0.267;
+constexpr double kTextBlinkSeconds = kCursorBlinkSeconds;
 
 // Speaker: a band-limited square wave (platform/square_wave.h) at a soft
 // level, about -18 dB of full scale.
