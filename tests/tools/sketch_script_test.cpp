@@ -1,0 +1,104 @@
+#include "tools/common/sketch_script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_host.h"
+
+namespace tolimbo {
+namespace {
+
+class SketchScriptTest : public ::testing::Test {
+protected:
+    SketchScriptTest() : screen(host.platform()), context(screen) { startSketchScreen(screen); }
+
+    std::vector<std::string> region(int x0, int y0, int width, int height) const {
+        std::vector<std::string> rows;
+        for (int y = y0; y < y0 + height; ++y) {
+            std::string row;
+            for (int x = x0; x < x0 + width; ++x) row += static_cast<char>('0' + host.video.pixel(x, y));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    HeadlessHost host;
+    Screen screen;
+    SketchContext context;
+};
+
+TEST_F(SketchScriptTest, DiamondOfDiagonalMovesHoldsItsFill) {
+    // The outline is joined only corner to corner; the fill must not leak through.
+    const SketchResult r = runSketch(context,
+                                     "# diamond\n"
+                                     "draw bm4,0 c1 f4 g4 h4 e4\n"
+                                     "\n"
+                                     "draw bd4 p2,1\n");
+    ASSERT_EQ(r.line, 0) << r.message;
+    EXPECT_EQ(region(0, 0, 10, 10), (std::vector<std::string>{
+                                        "0000100000",
+                                        "0001210000",
+                                        "0012221000",
+                                        "0122222100",
+                                        "1222222210",
+                                        "0122222100",
+                                        "0012221000",
+                                        "0001210000",
+                                        "0000100000",
+                                        "0000000000",
+                                    }));
+    EXPECT_EQ(screen.penX(), 4);
+    EXPECT_EQ(screen.penY(), 4);
+    EXPECT_EQ(screen.drawingColour(), 2);
+}
+
+TEST_F(SketchScriptTest, ReferencesAndRelativePointsReachTheScreen) {
+    const SketchResult r = runSketch(context,
+                                     "draw bm=(-5),=(10);c=(2)\n"
+                                     "draw bm=(3.5),=(2.5)\n"
+                                     "pset @2 @1 1\n"
+                                     "line @1 0 @1 2\n");
+    ASSERT_EQ(r.line, 0) << r.message;
+    // The reference -5 moved the pen absolutely; 3.5 and 2.5 round to 4 and 2.
+    EXPECT_EQ(region(4, 0, 4, 4), (std::vector<std::string>{
+                                      "0003",
+                                      "0003",
+                                      "0003",
+                                      "0010",
+                                  }));
+    EXPECT_EQ(screen.penX(), 7);
+    EXPECT_EQ(screen.penY(), 2);
+}
+
+TEST_F(SketchScriptTest, FailingLineIsNamedAndStopsTheScript) {
+    const struct {
+        const char* script;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"draw r5\n# fine\ndraw r5x\ndraw r5\n", 3, "Illegal function call"},
+        {"draw c=(40000)\n", 1, "Overflow"},
+        {"draw bm=(1\n", 1, "reference without ')'"},
+        {"pset 1\n", 1, "y missing"},
+        {"pset 1 2 3 4\n", 1, "unexpected word: 4"},
+        {"circle 1 2 big\n", 1, "radius is not a number: big"},
+        {"put 0 0 1 or\n", 1, "mode must be copy|xor: or"},
+        {"save 0 0 3 3 4\n", 1, "buffer must be 1-3"},
+        {"\n\nspline 1 2\n", 3, "unknown statement: spline"},
+    };
+    for (const auto& c : cases) {
+        startSketchScreen(screen);
+        const SketchResult r = runSketch(context, c.script);
+        EXPECT_EQ(r.line, c.line) << c.script;
+        EXPECT_EQ(r.message.rfind(c.message, 0), 0u) << c.script << " gave: " << r.message;
+    }
+    // What ran before the failing line stays.
+    startSketchScreen(screen);
+    runSketch(context, "draw bm0,0 r3\ndraw q\n");
+    EXPECT_EQ(region(0, 0, 5, 1)[0], "33330");
+}
+
+}  // namespace
+}  // namespace tolimbo
