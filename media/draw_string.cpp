@@ -128,14 +128,8 @@ private:
 
     // Steps 4-6 of every move: draw unless blank, move unless kept.
     void lineTo(int x, int y, int fracX, int fracY) {
-        const int penX = screen_.penX(), penY = screen_.penY();
-        const int keptFracX = state_.fracX, keptFracY = state_.fracY;
-        if (!state_.blankNext) screen_.drawLine(at(penX, penY), at(x, y), screen_.drawingColour());
-        if (state_.keepNext) {
-            screen_.setPen(penX, penY);
-            state_.fracX = keptFracX;
-            state_.fracY = keptFracY;
-        } else {
+        if (!state_.blankNext) screen_.rasterLine(screen_.penX(), screen_.penY(), x, y, screen_.drawingColour());
+        if (!state_.keepNext) {
             screen_.setPen(x, y);
             state_.fracX = fracX;
             state_.fracY = fracY;

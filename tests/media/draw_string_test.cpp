@@ -192,17 +192,12 @@ TEST_F(DrawStringTest, RotatedLineIsDrawnAsDrawLineDrawsIt) {
     // fractions: the target is (9, 5), and the line to it is a plain line.
     EXPECT_EQ(screen.penX(), 9);
     EXPECT_EQ(screen.penY(), 5);
-    EXPECT_EQ(region(0, 3, 11, 7), (std::vector<std::string>{
-                                       "00000000000",
-                                       "00000000000",
-                                       "00000000330",
-                                       "00000333000",
-                                       "00033000000",
-                                       "00300000000",
-                                       "00000000000",
-                                   }));
     EXPECT_EQ(screen.drawState().fracX, 110);
     EXPECT_EQ(screen.drawState().fracY, 44);
+    const auto drawn = host.video.pixels;
+    screen.clearScreen();
+    screen.drawLine(at(2, 8), at(9, 5));
+    EXPECT_EQ(host.video.pixels, drawn);
 }
 
 TEST_F(DrawStringTest, ColoursAboveThreeDrawAsThree) {
