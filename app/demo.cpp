@@ -3,8 +3,9 @@
 #include <atomic>
 #include <string>
 
-#include "app/demo_drawing.h"
 #include "media/fatal.h"
+#include "media/screen.h"
+#include "platform/font8x8.h"
 
 namespace tolimbo {
 
@@ -34,24 +35,42 @@ private:
     std::atomic<std::uint32_t> serial_{0};
 };
 
-void drawPicture(Platform& p) {
-    using namespace demo;
-    enterGraphics(p);
-    box(p, 0, 0, 319, 199, 3, false);
-    print(p, 2, 16, "TOLIMBO", 3);
+// Text in the 40x25 grid of the graphics screen, until the screen services print.
+void print(Screen& s, int row, int column, std::string_view text, int colour) {
+    for (char c : text) {
+        const std::uint8_t* glyph = fontGlyph(static_cast<std::uint8_t>(c));
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                s.plot((column - 1) * 8 + x, (row - 1) * 8 + y, (glyph[y] & (0x80 >> x)) ? colour : 0);
+            }
+        }
+        ++column;
+    }
+}
+
+void drawPicture(Screen& s) {
+    s.selectScreen(ScreenKind::graphics);
+    s.setGraphicsColours(0, 1);
+    s.clearScreen();
+    s.drawBox(at(0, 0), at(319, 199), 3);
+    print(s, 2, 16, "TOLIMBO", 3);
     // A house under a sun.
-    box(p, 100, 100, 200, 170, 1, true);
-    line(p, 90, 100, 150, 55, 2);
-    line(p, 150, 55, 210, 100, 2);
-    line(p, 90, 100, 210, 100, 2);
-    box(p, 140, 130, 160, 170, 2, true);
-    box(p, 112, 112, 132, 128, 3, true);
-    box(p, 170, 112, 190, 128, 3, true);
-    circle(p, 260, 50, 22, 3, true);
-    circle(p, 260, 50, 28, 2, false);
-    line(p, 10, 171, 309, 171, 1);
-    print(p, 23, 2, "Press a key. Esc or Alt-Q ends.", 2);
-    print(p, 24, 2, "T: text screen. Click: a dot.", 1);
+    s.fillBox(at(100, 100), at(200, 170), 1);
+    s.drawLine(at(90, 100), at(150, 55), 2);
+    s.drawLine(at(150, 55), at(210, 100), 2);
+    s.drawLine(at(90, 100), at(210, 100), 2);
+    s.setPen(150, 80);
+    s.floodFill(3, 2);
+    s.fillBox(at(140, 130), at(160, 170), 2);
+    s.fillBox(at(112, 112), at(132, 128), 3);
+    s.fillBox(at(170, 112), at(190, 128), 3);
+    s.drawEllipse(at(260, 50), 28, 2);
+    s.drawEllipse(at(260, 50), 22, 3);
+    s.setPen(260, 50);
+    s.floodFill(3, 3);
+    s.drawLine(at(10, 171), at(309, 171), 1);
+    print(s, 23, 2, "Press a key. Esc or Alt-Q ends.", 2);
+    print(s, 24, 2, "T: text screen. F: a fatal error.", 1);
 }
 
 void showTextScreen(Platform& p) {
@@ -78,19 +97,20 @@ void showTextScreen(Platform& p) {
 
 void runDemo(Platform& p) {
     Beeper beeper(p.speaker);
+    Screen screen(p);
     const bool mouse = p.mouse.reset();
-    drawPicture(p);
+    drawPicture(screen);
     if (mouse) p.mouse.showPointer();
     bool textScreen = false;
     int keysRead = 0;
     for (;;) {
         if (mouse) {
             if (p.mouse.takePresses(MouseButton::left) > 0 && !textScreen) {
-                MousePosition at = p.mouse.position();
-                demo::circle(p, at.x / 2, at.y, 3, 2, true);
+                MousePosition pointer = p.mouse.position();
+                screen.fillBox(at(pointer.x / 2 - 2, pointer.y - 2), at(pointer.x / 2 + 2, pointer.y + 2), 2);
                 beeper.beep(880, 40);
             }
-            if (p.mouse.takePresses(MouseButton::right) > 0 && !textScreen) drawPicture(p);
+            if (p.mouse.takePresses(MouseButton::right) > 0 && !textScreen) drawPicture(screen);
         }
         std::optional<KeyEntry> key = p.keyboard.readKey();
         if (!key) {
@@ -102,9 +122,10 @@ void runDemo(Platform& p) {
         beeper.beep(key->extended ? 330 : 523, 70);
         if (textScreen) {
             textScreen = false;
-            drawPicture(p);
+            drawPicture(screen);
             continue;
         }
+        if (!key->extended && (key->code == 'F' || key->code == 'f')) fatalError("File not found", "DEMO.P11");
         if (!key->extended && (key->code == 'T' || key->code == 't')) {
             textScreen = true;
             showTextScreen(p);
@@ -115,7 +136,7 @@ void runDemo(Platform& p) {
                                                std::string(1, static_cast<char>(key->code)) + "'";
         line += " (key " + std::to_string(keysRead) + ")";
         line.resize(38, ' ');
-        demo::print(p, 21, 2, line, 3);
+        print(screen, 21, 2, line, 3);
     }
 }
 

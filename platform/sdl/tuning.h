@@ -5,8 +5,8 @@ namespace tolimbo::sdl_tuning {
 // Drawing pace: pixels the screen services may plot per second, and how many
 // may go at once after a rest. A big word (about 1,000 pixels of strokes)
 // takes about a quarter of a second; a still picture with its fills one to two.
-constexpr double kPixelsPerSecond = 4000;
-constexpr double kBurstPixels = 200;
+constexpr double kPixelsPerSecond = 12000;
+constexpr double kBurstPixels = 300;
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 
