@@ -126,6 +126,11 @@ void runDemo(Platform& p) {
             continue;
         }
         if (!key->extended && (key->code == 'F' || key->code == 'f')) fatalError("File not found", "DEMO.P11");
+        if (!key->extended && (key->code == 'P' || key->code == 'p')) {
+            // A long wait that reads no keys: the window's close button still ends it.
+            print(screen, 21, 2, "Pausing 20 seconds...                 ", 3);
+            screen.pauseSeconds(20);
+        }
         if (!key->extended && (key->code == 'T' || key->code == 't')) {
             textScreen = true;
             showTextScreen(p);

@@ -20,7 +20,9 @@ int main(int argc, char** argv) {
     return tolimbo::runOnSdlHost(
         options,
         [](tolimbo::Platform& platform) {
+            // The program itself: the one line to change when the play loop takes over.
             return tolimbo::runToExit(platform, [](tolimbo::Platform& p) { tolimbo::runDemo(p); });
         },
+        // Called on the program thread when the person asks the host to end it.
         [] { tolimbo::endProgram(); });
 }

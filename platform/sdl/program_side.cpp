@@ -44,7 +44,9 @@ void ProgramSide::checkEnd() {
                          .count();
         endNow = nowMs - end_.closedAtMs.load() > static_cast<std::int64_t>(sdl_tuning::kCloseGraceSeconds * 1000);
     }
-    if (endNow && endProgram_) {
+    // Once only: the program may wait again while it unwinds.
+    if (endNow && endProgram_ && !endCalled_) {
+        endCalled_ = true;
         offerFrame();
         endProgram_();
     }

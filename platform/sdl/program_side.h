@@ -69,6 +69,7 @@ private:
     std::chrono::steady_clock::time_point start_;
     double lastOffer_ = -1;
     double lastEmptyPoll_ = -1;
+    bool endCalled_ = false;
 };
 
 }  // namespace tolimbo
