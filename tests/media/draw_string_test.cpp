@@ -253,7 +253,7 @@ TEST_F(DrawStringTest, FillWithReferencesUsesTheDrawingColour) {
 TEST_F(DrawStringTest, FillSeedOffTheScreenOrOnTheBorderPaintsNothing) {
     drawOutline(screen);
     const auto before = host.video.pixels;
-    drawString(screen, "bm-5,-5p1,3");
+    drawString(screen, "bm=,=p1,3", -5, 300);  // absolute: a reference
     EXPECT_EQ(host.video.pixels, before);
     EXPECT_EQ(screen.drawingColour(), 1);  // the colour is set all the same
     drawString(screen, "bm2,2p2,3");       // on the outline
