@@ -20,6 +20,10 @@ inline Pt at(int x, int y) { return {x, y, false}; }
 inline Pt step(int dx, int dy) { return {dx, dy, true}; }
 
 enum class Ending { newline, none, zone };
+
+// The text form of an integer on screen and in the data files: a sign character
+// (blank or "-"), the digits, one trailing blank: " 3 ", "-12 ".
+std::string numberText(long value);
 enum class PutMode { copy, xorMode };
 
 // A saved screen block: word 0 the width in bits (width x 2), word 1 the height,
