@@ -141,9 +141,8 @@ private:
     void paint() {
         const auto [paintColour, border] = pair();
         const int p = std::min(paintColour, 3), b = std::min(border, 3);
-        screen_.setDrawingColour(p);
-        screen_.floodFill(p, b);  // an off-screen seed fills nothing
-        screen_.setDrawingColour(p);
+        screen_.setDrawingColour(p);  // even when the seed is off the screen and nothing fills
+        screen_.floodFill(p, b);
     }
 
     Screen& screen_;
