@@ -134,6 +134,19 @@ std::string background(SketchContext& c, SketchArgs& a) {
     return {};
 }
 
+std::string locate(SketchContext& c, SketchArgs& a) {
+    const int row = a.integer("row");
+    const int column = a.integer("column");
+    if (std::string e = a.finish(); !e.empty()) return e;
+    c.screen.moveCursor(row, column);
+    return {};
+}
+
+std::string print(SketchContext& c, SketchArgs& a) {
+    c.screen.printText(a.rest());
+    return {};
+}
+
 std::string cls(SketchContext& c, SketchArgs& a) {
     if (std::string e = a.finish(); !e.empty()) return e;
     c.screen.clearScreen();
@@ -152,6 +165,8 @@ const SketchStatement kStatements[] = {
     {"put", "put X Y B copy|xor", put},
     {"palette", "palette P", palette},
     {"background", "background C", background},
+    {"locate", "locate ROW COL", locate},
+    {"print", "print TEXT", print},
     {"cls", "cls", cls},
 };
 
