@@ -10,8 +10,10 @@ namespace tolimbo {
 extern const std::array<int, 30> kUpperWidths;
 extern const std::array<int, 30> kLowerWidths;
 
-// Draws glyph `index` with its top-left corner at the pen, in `colour`, closed
-// and filled; the pen ends where the glyph's strings leave it.
-void drawGlyph(Screen& screen, int index, int size, int colour, bool lowerCase);
+// Draws glyph `index` (0-29) with its top-left corner at the pen, in `colour`,
+// closed and filled; the pen ends where the glyph's fill started. `size` is the
+// radius of the round upper-case letters (16, or 0 for straight letters only).
+// `lowerCase` 1 selects the lower-case set, any other value the upper-case set.
+void drawGlyph(Screen& screen, int index, int size, int colour, int lowerCase);
 
 }  // namespace tolimbo
