@@ -213,7 +213,9 @@ TEST_F(WordDisplayTest, WordsStayInTheirRow) {
                 program.options.caseMode = caseMode;
                 centred(word, y);
                 EXPECT_EQ(inked(0, 0, 319, y - 1), 0);
-                if (y + 41 < kScreenHeight) EXPECT_EQ(inked(0, y + 41, 319, 199), 0);
+                if (y + 41 < kScreenHeight) {
+                    EXPECT_EQ(inked(0, y + 41, 319, 199), 0);
+                }
                 EXPECT_GT(inked(0, y, 319, y + 40), 300);
             }
         }
