@@ -86,6 +86,7 @@ TEST_F(SketchScriptTest, FailingLineIsNamedAndStopsTheScript) {
         {"circle 1 2 big\n", 1, "radius is not a number: big"},
         {"put 0 0 1 or\n", 1, "mode must be copy|xor: or"},
         {"save 0 0 3 3 4\n", 1, "buffer must be 1-3"},
+        {"glyph 30 16 1 0\n", 1, "index must be 0-29"},
         {"\n\nspline 1 2\n", 3, "unknown statement: spline"},
     };
     for (const auto& c : cases) {
@@ -98,6 +99,16 @@ TEST_F(SketchScriptTest, FailingLineIsNamedAndStopsTheScript) {
     startSketchScreen(screen);
     runSketch(context, "draw bm0,0 r3\ndraw q\n");
     EXPECT_EQ(region(0, 0, 5, 1)[0], "33330");
+}
+
+// The glyph statement draws at the pen: upper-case A leaves the pen at its fill seed.
+TEST_F(SketchScriptTest, GlyphIsDrawnAtThePen) {
+    const SketchResult r = runSketch(context, "draw bm20,10\nglyph 0 16 2 0\n");
+    ASSERT_EQ(r.line, 0) << r.message;
+    EXPECT_EQ(screen.penX(), 36);
+    EXPECT_EQ(screen.penY(), 12);
+    EXPECT_EQ(region(20, 10, 33, 1)[0], "000000000000000020000000000000000");  // the apex
+    EXPECT_EQ(region(20, 42, 33, 1)[0], "222220000000000000000000000022222");
 }
 
 }  // namespace

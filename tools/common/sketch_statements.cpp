@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "media/draw_string.h"
+#include "media/glyphs.h"
 #include "tools/common/sketch_script.h"
 
 namespace tolimbo {
@@ -147,6 +148,18 @@ std::string print(SketchContext& c, SketchArgs& a) {
     return {};
 }
 
+// A big letter at the pen, as the program draws it (LOWER 1: lower case).
+std::string glyph(SketchContext& c, SketchArgs& a) {
+    const int index = a.integer("index");
+    const int size = a.integer("size");
+    const int colour = a.integer("colour");
+    const int lowerCase = a.integer("lower");
+    if (std::string e = a.finish(); !e.empty()) return e;
+    if (index < 0 || index > 29) return "index must be 0-29";
+    drawGlyph(c.screen, index, size, colour, lowerCase);
+    return {};
+}
+
 std::string cls(SketchContext& c, SketchArgs& a) {
     if (std::string e = a.finish(); !e.empty()) return e;
     c.screen.clearScreen();
@@ -168,6 +181,7 @@ const SketchStatement kStatements[] = {
     {"locate", "locate ROW COL", locate},
     {"print", "print TEXT", print},
     {"cls", "cls", cls},
+    {"glyph", "glyph INDEX SIZE COLOUR LOWER (0-25 A-Z, 26 space, 27 - 28 ' 29 .; LOWER 1 lower case)", glyph},
 };
 
 }  // namespace
