@@ -51,14 +51,19 @@ protected:
 // The whole screen as indices, to compare one drawing with another.
 using Snapshot = std::vector<std::uint8_t>;
 
-// Where the program puts glyphs: the level-1 cells, the alphabet song's grid,
-// the greeting and ending, words at y 155 and the typing line at y 159, from
-// the left edge to the last cell that still fits the screen.
+// Where the program puts glyphs: the level-1 cells; the alphabet song's grid;
+// the greeting and the ending at y 40 and 90 and the words at y 155, from the
+// left edge to the last cell that fits the screen; the typing line at y 159 and
+// its hand cells, where punctuation is drawn again.
 const std::vector<std::pair<int, int>> kProgramPositions = {
-    {10, 0},   {140, 0},  {5, 0},    {50, 0},   {95, 0},   {185, 0},  {230, 0},   {275, 0},   {5, 38},
-    {60, 38},  {195, 38}, {275, 38}, {5, 76},   {50, 76},  {95, 76},  {275, 76},  {5, 114},   {50, 114},
-    {100, 114}, {145, 114}, {190, 114}, {0, 40}, {121, 40}, {270, 40}, {1, 90},   {137, 90},  {283, 90},
-    {0, 155},  {3, 155},  {159, 155}, {283, 155}, {0, 159},  {63, 159}, {246, 159}, {283, 159},
+    {10, 0},    {140, 0},                                                                     //
+    {5, 0},     {50, 0},    {95, 0},    {185, 0},   {230, 0},   {275, 0},                     //
+    {5, 38},    {60, 38},   {95, 38},   {140, 38},  {185, 38},  {195, 38},  {230, 38},  {275, 38},  //
+    {5, 76},    {50, 76},   {95, 76},   {140, 76},  {185, 76},  {230, 76},  {275, 76},            //
+    {5, 114},   {50, 114},  {100, 114}, {145, 114}, {190, 114},                                 //
+    {0, 40},    {121, 40},  {283, 40},  {1, 90},    {137, 90},  {283, 90},                        //
+    {0, 155},   {3, 155},   {159, 155}, {283, 155},                                               //
+    {0, 159},   {63, 159},  {246, 159}, {283, 159}, {0, 0},     {63, 0},    {126, 50},  {252, 100},
 };
 
 // Drawn on a cleared screen at any of those places, every glyph is the same
