@@ -112,7 +112,11 @@ void picMilk(Program& p) {
     drawString(s, "bm126,30;u5;r48;d5");
     // A white carton with a blue side.
     drawString(s, "bm140,100;p15,15;bm150,40;p15,15;bm150,28;p15,15");
-    drawString(s, "bm174,80;p1,15;bm176,36;p1,15;c15");
+    drawString(s, "bm174,80;p1,15;bm176,36;p1,15");
+    // The front's top edge and the fin's foot in black, so the white parts stay apart.
+    s.drawLine(at(118, 50), at(164, 50), 0);
+    s.drawLine(at(127, 30), at(173, 30), 0);
+    drawString(s, "c15");
     s.moveCursor(9, 17);
     s.printText("MILK", Ending::none);
 }

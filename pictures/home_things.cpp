@@ -130,6 +130,8 @@ void picShoe(Program& p) {
     drawString(s, "c15;bm100,104;h3;m-2,-5;m+1,-6;m+4,-5;m+8,-4;m+12,-3;m+12,-3;m+10,-4;m+8,-5;m+6,-5;m+6,+2;"
                   "m+6,+3;r10;m+8,-3;m+6,-2;m+3,+4;m+2,+10;m+1,+13;d16;l98");
     drawString(s, "bm96,99;r102;bm178,99;d5");
+    // The opening for the foot, left black.
+    drawString(s, "bm157,62;m+8,+10;r17;m+12,-9");
     drawString(s, "bm150,85;p2,15;bm130,101;p15,15;bm188,101;p15,15");
     // Laces across the top.
     drawString(s, "bm126,77;m+6,+7;bm135,74;m+6,+7;bm144,69;m+6,+7");

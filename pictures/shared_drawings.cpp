@@ -27,13 +27,14 @@ void drawSpoon(Screen& s, int x, int y) {
     drawString(s, "bm=,=", x - 3, y - 62);
     drawString(s, "d17;m-2,+39;m+1,+4;f2;r4;e2;m+1,-4;m-2,-39;u17");
     drawString(s, "bm=,=;p15,15", x, y - 83);
+    drawString(s, "bm=,=;p15,15", x, y - 30);
 }
 
 void drawKnife(Screen& s, int x, int y) {
     // Handle, bolster and a blade with a rounded tip, from the bottom centre.
     drawString(s, "bm=,=;c15", x, y);
-    drawString(s, "l3;h2;m-1,-4;u52;m-1,-2;u4;m+1,-2;u80;m+2,-3;m+3,-1;m+4,+1;m+4,+3;m+3,+5;m+2,+7;d59;"
-                  "m-2,+5;g3;d7;m-1,+2;d52;m-1,+4;g2;l3");
+    drawString(s, "l3;h2;m-1,-4;u52;m-1,-2;u4;m+1,-2;u80;m+2,-3;m+3,-1;m+4,+1;f3;m+2,+5;m+2,+7;d59;"
+                  "m-1,+5;m-2,+3;d7;m-1,+2;d52;m-1,+4;g2;l3");
     drawString(s, "bu30;p15,15");
     // The handle told from the blade: a black seam and two rivets.
     s.drawLine(at(x - 5, y - 62), at(x + 6, y - 62), 0);
