@@ -22,7 +22,6 @@ void Screen::floodFill(int paint, int border) {
     if (!onScreen(penX_, penY_) || v.pixel(penX_, penY_) == b) return;
 
     std::deque<Span> queue;
-    int plotted = 0;
     // Extends a run from x to the nearest border pixels or screen edges, paints
     // it, and queues it for searching unless it was already all paint colour:
     // such a run stops the fill.
@@ -36,7 +35,8 @@ void Screen::floodFill(int paint, int border) {
             if (px != p) changed = true;
             px = p;
         }
-        plotted += right - left + 1;
+        // Reported run by run, so a paced host shows the paint spreading.
+        platform_.pacer.plotted(right - left + 1);
         if (changed) queue.push_back({y, left, right});
         return right;
     };
@@ -52,7 +52,6 @@ void Screen::floodFill(int paint, int border) {
             }
         }
     }
-    if (plotted) platform_.pacer.plotted(plotted);
 }
 
 }  // namespace tolimbo
