@@ -53,6 +53,7 @@ std::string Screen::readLine(std::string_view prompt) {
             v.cursorVisible = true;
             const std::optional<KeyEntry> key = platform_.keyboard.readKey();
             if (!key) {
+                platform_.keyboard.waitingForInput();
                 platform_.clock.idle();
                 continue;
             }

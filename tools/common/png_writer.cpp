@@ -70,6 +70,12 @@ bool writeScreenPng(const VideoMemory& video, const std::string& path) {
     return writeRgb(path, width, height, rgb);
 }
 
+bool writeRgbPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+    if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
+        return false;
+    return writeRgb(path, width, height, rgb);
+}
+
 bool writeRawPixels(const VideoMemory& video, const std::string& path) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;

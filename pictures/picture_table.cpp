@@ -1,0 +1,247 @@
+// The picture of every list word, letter by letter, in the order of the word lists.
+//
+// A picture batch plugs in by declaring its routines in pictures/pictures.h and
+// replacing `nullptr` with the routine in its rows here (and in the personal
+// pictures below). A row with nullptr draws nothing yet.
+#include "pictures/picture_dispatch.h"
+
+namespace tolimbo {
+
+namespace {
+
+// word, routine name, routine (number words: the number picture's mode instead)
+constexpr PictureEntry kA[] = {
+    {"apple", "picApple", nullptr},
+    {"airplane", "picAirplane", nullptr},
+    {"aunt", "picAunt", nullptr},
+    {"axe", "picAxe", nullptr},
+    {"alphabet", "picAlphabet", nullptr},
+    {"angles", "picAngles", nullptr},
+};
+constexpr PictureEntry kB[] = {
+    {"ball", "picBall", nullptr},
+    {"bike", "picBike", nullptr},
+    {"birthday", "picBirthday", nullptr},
+    {"book", "picBook", nullptr},
+    {"boy", "picBoy", nullptr},
+    {"bottle", "picBottle", nullptr},
+    {"boat", "picBoat", nullptr},
+    {"box", "picBox", nullptr},
+    {"brother", "picBrother", nullptr},
+};
+constexpr PictureEntry kC[] = {
+    {"car", "picCar", nullptr},
+    {"cake", "picCake", nullptr},
+    {"cat", "picCat", nullptr},
+    {"clock", "picClock", nullptr},
+    {"cup", "picCup", nullptr},
+    {"comb", "picComb", nullptr},
+    {"can", "picCan", nullptr},
+    {"candle", "picCandle", nullptr},
+    {"clown", "picClown", nullptr},
+    {"chair", "picChair", nullptr},
+    {"circles", "picCircles", nullptr},
+};
+constexpr PictureEntry kD[] = {
+    {"dog", "picDog", nullptr},
+    {"down", "picDown", nullptr},
+    {"desk", "picDesk", nullptr},
+    {"door", "picDoor", nullptr},
+    {"dots", "picDots", nullptr},
+};
+constexpr PictureEntry kE[] = {
+    {"empty", "picEmpty", nullptr},
+    {"exit", "picExit", nullptr},
+    {"egg", "picEgg", nullptr},
+    {"eight", "picNumberWord", nullptr, 8},
+    {"eyes", "picEyes", nullptr},
+};
+constexpr PictureEntry kF[] = {
+    {"family", "picFamily", nullptr},
+    {"flag", "picFlag", nullptr},
+    {"fork", "picFork", nullptr},
+    {"fish", "picFish", nullptr},
+    {"fence", "picFence", nullptr},
+    {"fireworks", "picFireworks", nullptr},
+    {"full", "picFull", nullptr},
+    {"four", "picNumberWord", nullptr, 4},
+    {"five", "picNumberWord", nullptr, 5},
+};
+constexpr PictureEntry kG[] = {
+    {"grass", "picGrass", nullptr},
+    {"girl", "picGirl", nullptr},
+    {"go", "picGo", nullptr},
+    {"glass", "picGlass", nullptr},
+    {"grandma", "picGrandma", nullptr},
+    {"guitar", "picGuitar", nullptr},
+};
+constexpr PictureEntry kH[] = {
+    {"house", "picHouse", nullptr},
+    {"hop", "picHop", nullptr},
+    {"hand", "picHand", nullptr},
+    {"horse", "picHorse", nullptr},
+    {"heart", "picHeart", nullptr},
+};
+constexpr PictureEntry kI[] = {
+    {"in", "picIn", nullptr},
+    {"ice cream", "picIceCream", nullptr},
+    {"igloo", "picIgloo", nullptr},
+};
+constexpr PictureEntry kJ[] = {
+    {"jump", "picJump", nullptr},
+    {"juice", "picJuice", nullptr},
+    {"jar", "picJar", nullptr},
+};
+constexpr PictureEntry kK[] = {
+    {"kick", "picKick", nullptr},
+    {"kite", "picKite", nullptr},
+    {"key", "picKey", nullptr},
+    {"knife", "picKnife", nullptr},
+};
+constexpr PictureEntry kL[] = {
+    {"love", "picLove", nullptr},
+    {"leaf", "picLeaf", nullptr},
+    {"ladder", "picLadder", nullptr},
+    {"left", "picLeft", nullptr},
+    {"light", "picLight", nullptr},
+    {"lines", "picLines", nullptr},
+    {"little", "picLittle", nullptr},
+};
+constexpr PictureEntry kM[] = {
+    {"moon", "picMoon", nullptr},
+    {"milk", "picMilk", nullptr},
+    {"mail", "picMail", nullptr},
+    {"money", "picMoney", nullptr},
+};
+constexpr PictureEntry kN[] = {
+    {"night", "picNight", nullptr},
+    {"no", "picWordAgain", picWordAgain},
+    {"name", "picName", nullptr},
+    {"nine", "picNumberWord", nullptr, 9},
+    {"numbers", "picNumberWord", nullptr, 11},
+};
+constexpr PictureEntry kO[] = {
+    {"on", "picOn", nullptr},
+    {"open", "picOpen", nullptr},
+    {"one", "picNumberWord", nullptr, 1},
+    {"off", "picOff", nullptr},
+    {"out", "picOut", nullptr},
+    {"owl", "picOwl", nullptr},
+};
+constexpr PictureEntry kP[] = {
+    {"pear", "picPear", nullptr},
+    {"pull", "picPull", nullptr},
+    {"push", "picPush", nullptr},
+    {"phone", "picPhone", nullptr},
+    {"plate", "picPlate", nullptr},
+    {"pot", "picPot", nullptr},
+    {"park", "picPark", nullptr},
+    {"pencils", "picPencils", nullptr},
+    {"please", "picWordAgain", picWordAgain},
+    {"plane", "picAirplane", nullptr},
+};
+constexpr PictureEntry kQ[] = {
+    {"queen", "picQueen", nullptr},
+    {"quarters", "picQuarters", nullptr},
+    {"question", "picQuestion", nullptr},
+};
+constexpr PictureEntry kR[] = {
+    {"run", "picRun", nullptr},
+    {"rain", "picRain", nullptr},
+    {"ring", "picRing", nullptr},
+    {"right", "picRight", nullptr},
+    {"rock", "picRock", nullptr},
+    {"record", "picRecord", nullptr},
+};
+constexpr PictureEntry kS[] = {
+    {"stop", "picStop", nullptr},
+    {"sun", "picSun", nullptr},
+    {"shoe", "picShoe", nullptr},
+    {"slide", "picSlide", nullptr},
+    {"snowman", "picSnowman", nullptr},
+    {"star", "picStar", nullptr},
+    {"spoon", "picSpoon", nullptr},
+    {"slow", "picSlow", nullptr},
+    {"swings", "picSwings", nullptr},
+    {"squares", "picSquares", nullptr},
+    {"sister", "picSister", nullptr},
+    {"six", "picNumberWord", nullptr, 6},
+    {"seven", "picNumberWord", nullptr, 7},
+};
+constexpr PictureEntry kT[] = {
+    {"train", "picTrain", nullptr},
+    {"tree", "picTree", nullptr},
+    {"table", "picTable", nullptr},
+    {"truck", "picTruck", nullptr},
+    {"tie", "picTie", nullptr},
+    {"two", "picNumberWord", nullptr, 2},
+    {"triangles", "picTriangles", nullptr},
+    {"three", "picNumberWord", nullptr, 3},
+    {"ten", "picNumberWord", nullptr, 10},
+    {"thank you", "picWordAgain", picWordAgain},
+};
+constexpr PictureEntry kU[] = {
+    {"up", "picUp", nullptr},
+    {"under", "picUnder", nullptr},
+    {"uncle", "picUncle", nullptr},
+};
+constexpr PictureEntry kV[] = {
+    {"van", "picVan", nullptr},
+    {"vase", "picVase", nullptr},
+    {"very", "picWordAgain", picWordAgain},
+};
+constexpr PictureEntry kW[] = {
+    {"water", "picWater", nullptr},
+    {"walk", "picWalk", nullptr},
+    {"windows", "picWindows", nullptr},
+    {"wagon", "picWagon", nullptr},
+    {"wheel", "picWheel", nullptr},
+    {"walk", "picDontWalk", nullptr},
+};
+constexpr PictureEntry kX[] = {
+    {"box", "picBox", nullptr},
+    {"axe", "picAxe", nullptr},
+    {"exit", "picExit", nullptr},
+    {"six", "picNumberWord", nullptr, 6},
+};
+constexpr PictureEntry kY[] = {
+    {"yo-yo", "picYoYo", nullptr},
+    {"years old", "picYearsOld", nullptr},
+    {"yes", "picWordAgain", picWordAgain},
+    {"you", "picWordAgain", picWordAgain},
+};
+constexpr PictureEntry kZ[] = {
+    {"zebra", "picZebra", nullptr},
+    {"zoo", "picWordAgain", picWordAgain},
+    {"zero", "picNumberWord", nullptr, 0},
+};
+// Entries 6 (sister) sets hairStyle 2 and draws the girl of picGirl without
+// picGirl's own hair-style step; the people batch supplies that routine.
+constexpr PersonalPicture kPersonalPictures[] = {
+    {4, "picMom", nullptr},
+    {5, "picDad", nullptr},
+    {6, "girl with hairStyle 2", nullptr},
+    {7, "picBoy", nullptr},
+    {8, "picUncle", nullptr},
+    {9, "picAunt", nullptr},
+    {10, "picGrandma", nullptr},
+    {13, "picFriend", nullptr},
+    {20, "picDog", nullptr},
+    {21, "picCat", nullptr},
+};
+constexpr PersonalPicture kWordAgain = {0, "picWordAgain", picWordAgain};
+
+}  // namespace
+
+const std::array<std::span<const PictureEntry>, 26> pictureTable = {
+    kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
+    kN, kO, kP, kQ, kR, kS, kT, kU, kV, kW, kX, kY, kZ,
+};
+
+const PersonalPicture& personalPictureMap(int entry) {
+    for (const PersonalPicture& p : kPersonalPictures)
+        if (p.entry == entry) return p;
+    return kWordAgain;
+}
+
+}  // namespace tolimbo

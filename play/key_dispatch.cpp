@@ -1,0 +1,113 @@
+#include "play/key_dispatch.h"
+
+#include <array>
+#include <string_view>
+
+#include "parents/key_panel.h"
+#include "play/click_translation.h"
+#include "play/graphics_screen.h"
+#include "play/word_choice.h"
+#include "play/word_display.h"
+
+namespace tolimbo {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> kNumberWords = {"zero", "one", "two",   "three", "four",
+                                                           "five", "six", "seven", "eight", "nine"};
+
+void showDigit(Program& program, int digit) {
+    enterGraphicsScreen(program);
+    if (program.options.level == 4 || program.options.level == 5) {
+        program.play.currentWord = std::string(kNumberWords[static_cast<std::size_t>(digit)]);
+        drawWordCentred(program);
+    }
+    // Number picture `digit` lands with the number pictures:
+    // showNumberPicture(program, digit, 0, program.options.songsOn).
+}
+
+void showLetter(Program& program, int letter) {
+    enterGraphicsScreen(program);
+    if (program.options.level == 1)
+        showLetterScreen(program, letter);
+    else
+        chooseListWord(program, letter);  // level 6 plays like level 5 until its own loop lands
+}
+
+}  // namespace
+
+KeyAction ordinaryKeyAction(int code, const Options& options, const PlayState& play) {
+    if (code == 27) return options.escapeMode == 2 ? KeyAction::childMenu : KeyAction::ignore;
+    if (code == '/') return options.picturesOn == 0 && play.pendingPicture == 1 ? KeyAction::pendingPicture
+                                                                               : KeyAction::ignore;
+    if (code >= '0' && code <= '9') return KeyAction::digit;
+    if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) return KeyAction::letter;
+    return KeyAction::ignore;
+}
+
+LoopStep handleOrdinaryKey(Program& program, int code) {
+    PlayState& play = program.play;
+    play.keyText = std::string(1, static_cast<char>(code));
+    play.lastKeyCode = code;
+    switch (ordinaryKeyAction(code, program.options, play)) {
+    case KeyAction::childMenu:
+        play.request = 27;
+        return LoopStep::parentsControls;
+    case KeyAction::pendingPicture:
+        showPendingPicture(program);
+        break;
+    case KeyAction::digit:
+        showDigit(program, code - '0');
+        break;
+    case KeyAction::letter:
+        play.lastLetterCode = code;
+        showLetter(program, code <= 'Z' ? code - 'A' : code - 'a');
+        break;
+    case KeyAction::ignore:
+        break;
+    }
+    return LoopStep::nextCycle;
+}
+
+LoopStep handleFunctionKeys(Program& program, int scanCode) {
+    PlayState& play = program.play;
+    play.request = scanCode;
+    if (scanCode == kScanF8 || scanCode == kScanF9 || scanCode == kScanF10) {
+        enterGraphicsScreen(program);
+        // The alphabet songs and the counting song land with the songs; then:
+        // F9: alphabetSong(program, lower case, colour cycle 3, songsOn)
+        // F8: alphabetSong(program, upper case, colour cycle 3, songsOn)
+        // F10: showNumberPicture(program, 10, 0, songsOn)
+        play.request = 0;
+    }
+    // A held-down key must not queue up a series of songs.
+    program.platform.keyboard.flush();
+    return play.request == 0 ? LoopStep::nextCycle : LoopStep::parentsControls;
+}
+
+LoopStep dispatchEvent(Program& program, const InputEvent& event) {
+    InputEvent e = event;
+    if (e.kind == kLeftButton) e = translateClick(program.zones, e.x, e.y, program.options, program.play);
+    switch (e.kind) {
+    case kRightButton:
+        enterGraphicsScreen(program);
+        showPanel(program);
+        return LoopStep::nextCycle;
+    case kOrdinaryKey:
+        return handleOrdinaryKey(program, e.code);
+    case kExtendedKey:
+        return handleFunctionKeys(program, e.code);
+    default:
+        return LoopStep::nextCycle;
+    }
+}
+
+void showPanel(Program& program) {
+    // The letter grid is drawn by the alphabet song without music, which lands
+    // with the songs: alphabetSong(program, caseMode != 0, colour cycle 3, songs 0).
+    drawKeyPanel(program, program.options.level);
+    // The digit row is number picture 13, which lands with the number pictures:
+    // showNumberPicture(program, 13, 0, 0).
+}
+
+}  // namespace tolimbo

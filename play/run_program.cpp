@@ -1,0 +1,82 @@
+#include "play/run_program.h"
+
+#include "media/fatal.h"
+#include "media/glyphs.h"
+#include "parents/mouse.h"
+#include "parents/parents_controls.h"
+#include "play/graphics_screen.h"
+#include "play/picture_files.h"
+#include "play/play_loop.h"
+#include "play/word_display.h"
+#include "play/word_lists.h"
+
+namespace tolimbo {
+
+namespace {
+
+void drawCentredAt(Program& program, std::string word, int y) {
+    program.play.currentWord = std::move(word);
+    program.play.wordX = 159;
+    program.play.wordY = y;
+    drawWordCentred(program);
+}
+
+}  // namespace
+
+void startUp(Program& program) {
+    PlayState& play = program.play;
+    // The tables were made with the Program; the widths come from the glyph data.
+    program.upperWidths = kUpperWidths;
+    program.lowerWidths = kLowerWidths;
+    listPictureFiles(program.platform.files, 40, "*.p11", program.pictureFiles);
+    play.upperColour = 1;
+    play.lowerColour = 2;
+    play.drawColour = 3;
+    play.figure = FigureColours{1, 2, 3, 3, 3, 3, 2, 2};
+    program.options.mouseFlag = detectMouse(program.platform.mouse);
+    buildWordTable(program.words);
+    // The opening screen comes here once it lands: showOpeningScreen(program).
+    play.request = 2;
+    runParentsControls(program, 1);
+    play.halfTurn = 3.1418f;
+    play.highlightLetter = 99;
+    play.glyphSize = 16;
+}
+
+void greet(Program& program) {
+    PlayState& play = program.play;
+    // Nothing was shown: play goes on with the screen as it was.
+    if (play.request == 0) return;
+    enterGraphicsScreen(program);
+    program.screen.setTextWidth(40);
+    program.screen.setGraphicsColours(-1, 1);
+    if (play.request == 16 || play.request == 18) sayGoodbye(program);
+    drawCentredAt(program, play.request == 2 ? "HELLO" : "GO", 40);
+    drawCentredAt(program, program.personal.personalWords[0], 90);
+}
+
+void sayGoodbye(Program& program) {
+    drawCentredAt(program, "GOOD-BYE", 40);
+    drawCentredAt(program, program.personal.personalWords[0], 90);
+    program.screen.pauseSeconds(4);
+    endProgram();
+}
+
+void runProgram(Program& program) {
+    startUp(program);
+    // Greeting, play and the parents' controls take turns in one loop, so hours
+    // of play never deepen the stack. Level 6 has a typing loop of its own, which
+    // lands later; until then it plays like level 5.
+    for (;;) {
+        greet(program);
+        playLoop(program);
+        runParentsControls(program, 2);
+    }
+}
+
+void runProgram(Platform& platform) {
+    Program program(platform);
+    runProgram(program);
+}
+
+}  // namespace tolimbo

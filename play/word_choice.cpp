@@ -1,0 +1,93 @@
+#include "play/word_choice.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "pictures/picture_dispatch.h"
+#include "play/picture_files.h"
+#include "play/word_display.h"
+#include "play/word_lists.h"
+
+namespace tolimbo {
+
+void chooseListWord(Program& program, int letter) {
+    PlayState& play = program.play;
+    Options& options = program.options;
+    const WordTable& words = program.words;
+    const std::size_t L = static_cast<std::size_t>(letter);
+
+    int k = letter == kLetterX ? static_cast<int>(kXWords.size()) : words.wordCount[L];
+    if (k == 0) {
+        offerPersonalWord(program);
+        return;
+    }
+    // wordsLimit is 2 or more whenever the options were read; 1 keeps a bad value harmless.
+    int m = std::max(1, std::min(k, options.wordsLimit - 1));
+    play.wordIndex = ((options.wordRotation - 2) % m) + 1;
+    if (play.wordIndex == 1) {
+        offerPersonalWord(program);
+        if (play.personalCursor != 0) return;
+    }
+
+    if (letter == kLetterX) {
+        play.currentWord = std::string(kXWords[static_cast<std::size_t>(play.wordIndex - 1)]);
+        play.highlightLetter = kLetterX;
+    } else {
+        play.currentWord = words.wordList[static_cast<std::size_t>(words.wordStart[L] + play.wordIndex - 1)];
+    }
+    drawWordCentred(program);
+
+    if (++options.wordRotation > 999) options.wordRotation = 2;
+    play.pendingLetter = letter;
+    play.pendingPicture = 1;
+    play.pendingPersonal = 0;
+    if (options.picturesOn == 0) return;
+    showWordPicture(program, letter, play.wordIndex);
+    play.pendingPicture = 0;
+}
+
+void offerPersonalWord(Program& program) {
+    PlayState& play = program.play;
+    const PersonalEntries& personal = program.personal;
+    const std::string& initials = personal.personalInitials;
+
+    char key = play.keyText.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(play.keyText[0])));
+    // After the last entry was offered the search starts over next time, so the
+    // list word gets its turn in between.
+    if (play.personalCursor == static_cast<int>(initials.size())) {
+        play.personalCursor = 0;
+        return;
+    }
+    std::size_t found = initials.find(key, static_cast<std::size_t>(play.personalCursor));
+    play.personalCursor = found == std::string::npos ? 0 : static_cast<int>(found) + 1;
+    if (play.personalCursor == 0) return;
+
+    play.currentWord = personal.personalWords[static_cast<std::size_t>(play.personalCursor - 1)];
+    play.pendingPersonal = 1;
+    play.pendingPicture = 1;
+    if (program.options.picturesOn == 0) {
+        drawWordCentred(program);
+        return;
+    }
+    showPersonalWordPicture(program);
+}
+
+void showPersonalWordPicture(Program& program) {
+    PlayState& play = program.play;
+    play.pendingPicture = 0;
+    int fileShown = showPictureFile(program);
+    drawWordCentred(program);
+    if (fileShown == 0) showPersonalPicture(program, play.personalCursor);
+}
+
+void showPendingPicture(Program& program) {
+    PlayState& play = program.play;
+    if (play.pendingPersonal == 1) {
+        showPersonalWordPicture(program);
+        return;
+    }
+    showWordPicture(program, play.pendingLetter, play.wordIndex);
+    play.pendingPicture = 0;
+}
+
+}  // namespace tolimbo

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "play/picture_files.h"
+
+namespace tolimbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PictureFileNameTest, WordsLoseBlanksAndMarksAndKeepEightCharacters) {
+    struct Case { const char* word; const char* base; };
+    const Case cases[] = {
+        {"Mary-Ann", "MARYANN"},       {"St. John's", "STJOHNS"}, {"Christopher", "CHRISTOP"},
+        {"New York City", "NEWYORKC"}, {"rex", "REX"},            {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pictureFileBaseName(c.word), c.base) << c.word;
+}
+
+class ListPictureFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tolimbo_p11_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
+    fs::path dir;
+};
+
+TEST_F(ListPictureFilesTest, BaseNamesInUpperCaseOnlyWithShortBases) {
+    touch("maryann.p11");
+    touch("Rex.P11");
+    touch("christopher.p11");  // the period stands after character 9: not a picture name
+    touch("dog.p12");
+    DirectoryFiles files(dir.string());
+    PictureFiles list;
+    EXPECT_EQ(listPictureFiles(files, 40, "*.p11", list), 2);
+    std::vector<std::string> names(list.names.begin() + 1, list.names.begin() + 1 + list.count);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"MARYANN", "REX"}));
+}
+
+TEST_F(ListPictureFilesTest, NoMoreThanTheLimit) {
+    for (int i = 0; i < 45; ++i) touch("pic" + std::to_string(i) + ".p11");
+    DirectoryFiles files(dir.string());
+    PictureFiles list;
+    EXPECT_EQ(listPictureFiles(files, 40, "*.p11", list), 40);
+    EXPECT_EQ(list.count, 40);
+    EXPECT_FALSE(list.names[40].empty());
+    // A full list takes nothing more.
+    EXPECT_EQ(listPictureFiles(files, 40, "*.p11", list), 40);
+}
+
+}  // namespace
+}  // namespace tolimbo
