@@ -43,6 +43,11 @@ void picTie(Program&);
 void picVase(Program&);
 void picWindows(Program&);
 
+// Changing pictures drawn by the songs, the fireworks and the number pictures.
+void picAlphabet(Program&);
+void picFireworks(Program&);
+void picNumberWord(Program&, int n);  // number picture n (0-11)
+
 // Pictures of other batches are declared here as they land.
 
 }  // namespace tolimbo
