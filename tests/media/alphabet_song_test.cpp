@@ -58,6 +58,9 @@ TEST(AlphabetSong, EachLetterIsDrawnAsItsNoteStartsAndTheSongRunsWithoutABreak) 
     };
     alphabetSong(f.program, 0, 3, 1);
     f.closeZoneLog();
+    const double returnedAt = f.host.elapsedMs();
+    EXPECT_EQ(f.program.tunes.queuedNoteCount(), 0);
+    while (f.program.tunes.busy()) f.host.idle();  // let the last note sound to its end
 
     const auto& tones = f.host.tones();
     ASSERT_EQ(tones.size(), kSong.size());
@@ -79,9 +82,8 @@ TEST(AlphabetSong, EachLetterIsDrawnAsItsNoteStartsAndTheSongRunsWithoutABreak) 
             << char('A' + i) << " drawn late";
     }
     // Returns as the last note starts, while it still sounds.
-    EXPECT_GE(f.host.elapsedMs(), tones.back().startMs);
-    EXPECT_LT(f.host.elapsedMs(), tones.back().startMs + tones.back().durationMs);
-    EXPECT_EQ(f.program.tunes.queuedNoteCount(), 0);
+    EXPECT_GE(returnedAt, tones.back().startMs);
+    EXPECT_LT(returnedAt, tones.back().startMs + f.host.idleStepMs + kTickMs);
 }
 
 TEST(AlphabetSong, SongsOffDrawsTheWholeGridAtOnceInCyclingColoursUnderPalette0) {

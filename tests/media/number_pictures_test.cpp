@@ -75,10 +75,11 @@ TEST(NumberPictures, DigitsAlternateGreenAndRedBallsAreBrownUnderPalette0) {
     showNumberPicture(f.program, 3, 0, 0);
     EXPECT_EQ(f.host.video.palette, 0);
     EXPECT_EQ(f.program.screen.drawingColour(), 3);
-    // The big 3 (odd: colour 2, red) 32 pixels high from (134, 24), nothing else there.
-    EXPECT_GT(f.countColour(134, 24, 162, 55, 2), 300);
+    // The big 3 (odd: colour 2, red) from (134, 24), 16 units at scale 8 (both
+    // ends of each stroke drawn: rows 24-56), nothing else there.
+    EXPECT_GT(f.countColour(134, 24, 162, 56, 2), 300);
     EXPECT_EQ(f.countColour(120, 10, 175, 70, 1) + f.countColour(120, 10, 175, 70, 3), 0);
-    EXPECT_EQ(f.countColour(134, 56, 162, 70, 2), 0);  // 32 high, not more
+    EXPECT_EQ(f.countColour(134, 57, 162, 70, 2) + f.countColour(134, 10, 162, 23, 2), 0);
     // Ball 2 at (150, 100): a brown circle 41 wide, with a small green 2 inside.
     EXPECT_EQ(f.pixel(130, 100), 3);
     EXPECT_EQ(f.pixel(170, 100), 3);
@@ -103,8 +104,9 @@ TEST(NumberPictures, CountingToTenSingsANoteForEachBallAndDrawsTheBallAfterIt) {
     for (std::size_t n = 0; n < 10; ++n) {
         EXPECT_EQ(tones[n].frequency, kCountingHz[n]) << "ball " << n + 1;
         EXPECT_EQ(inTicks(tones[n].durationMs), unitTicks(175)) << "ball " << n + 1;
-        // The note is sung in the foreground: the ball appears once it has ended.
-        EXPECT_GE(f.zoneSeenAt[n], tones[n].startMs + tones[n].durationMs) << "ball " << n + 1;
+        // The note is sung in the foreground: the ball appears as it ends (the
+        // wait lets go with under two ticks of it left).
+        EXPECT_GE(f.zoneSeenAt[n], tones[n].startMs + tones[n].durationMs - 2 * kTickMs) << "ball " << n + 1;
         if (n + 1 < 10) {
             EXPECT_LT(f.zoneSeenAt[n], tones[n + 1].startMs) << "ball " << n + 1;
         }
@@ -121,9 +123,9 @@ TEST(NumberPictures, NumberRowsSingEveryDigitAndTheTenAtTheBottom) {
     const auto& tones = f.host.tones();
     ASSERT_EQ(tones.size(), 10u);
     for (std::size_t n = 0; n < 10; ++n) EXPECT_EQ(tones[n].frequency, kCountingHz[n]) << n;
-    // All digits 32 high: the 6 from (40, 60), green, reaching y 91.
-    EXPECT_GT(f.countColour(40, 60, 68, 91, 1), 300);
-    EXPECT_EQ(f.countColour(40, 92, 68, 99, 1), 0);
+    // All digits at scale 8: the 6 from (40, 60), green, reaching y 92.
+    EXPECT_GT(f.countColour(40, 60, 68, 92, 1), 300);
+    EXPECT_EQ(f.countColour(40, 93, 68, 99, 1), 0);
 }
 
 TEST(NumberPictures, DigitRowIsSilentSmallAndLeavesScale4) {
@@ -133,12 +135,12 @@ TEST(NumberPictures, DigitRowIsSilentSmallAndLeavesScale4) {
     EXPECT_TRUE(f.host.tones().empty());
     EXPECT_EQ(f.host.elapsedMs(), 0);
     EXPECT_EQ(f.program.screen.drawState().scale, 4);
-    // Digits 16 high on y 164-179: 0 green, 1 red, ... 9 red; nothing above or below.
-    EXPECT_GT(f.countColour(0, 164, 14, 179, 1), 60);
-    EXPECT_GT(f.countColour(25, 164, 40, 179, 2), 20);
-    EXPECT_GT(f.countColour(217, 164, 231, 179, 2), 60);
+    // Digits at scale 4 on y 164-180: 0 green, 1 red, ... 9 red; nothing above or below.
+    EXPECT_GT(f.countColour(0, 164, 14, 180, 1), 60);
+    EXPECT_GT(f.countColour(25, 164, 40, 180, 2), 20);
+    EXPECT_GT(f.countColour(217, 164, 231, 180, 2), 60);
     EXPECT_EQ(f.countColour(0, 0, 319, 163, 1) + f.countColour(0, 0, 319, 163, 2), 0);
-    EXPECT_EQ(f.countColour(0, 180, 319, 199, 1) + f.countColour(0, 180, 319, 199, 2), 0);
+    EXPECT_EQ(f.countColour(0, 181, 319, 199, 1) + f.countColour(0, 181, 319, 199, 2), 0);
 }
 
 TEST(NumberPictures, WrittenDigitsFollowOneAnotherAtTheCallersScale) {
@@ -150,7 +152,7 @@ TEST(NumberPictures, WrittenDigitsFollowOneAnotherAtTheCallersScale) {
     // 1 advances 16 units, 9 and 2 25 each, doubled at scale 8; the pen stays on the top line.
     EXPECT_EQ(f.program.screen.penX(), 10 + 32 + 50 + 50);
     EXPECT_EQ(f.program.screen.penY(), 20);
-    EXPECT_GT(f.countColour(42, 20, 70, 51, 2), 300);  // the 9, red, 32 high
+    EXPECT_GT(f.countColour(42, 20, 70, 52, 2), 300);  // the 9, red, at scale 8
 }
 
 }  // namespace
