@@ -38,11 +38,4 @@ void picWordAgain(Program& program) {
     play.wordY = savedY;
 }
 
-void picNumberWord(Program& program, int mode) {
-    // The number pictures land with the songs and numbers; until then a number
-    // word shows only its word. Then: showNumberPicture(program, mode, 0, songsOn).
-    (void)program;
-    (void)mode;
-}
-
 }  // namespace tolimbo

@@ -39,7 +39,4 @@ void showPersonalPicture(Program& program, int entry);
 // Writes currentWord a second time, centred at y 50.
 void picWordAgain(Program& program);
 
-// The number words show their number picture.
-void picNumberWord(Program& program, int mode);
-
 }  // namespace tolimbo

@@ -15,7 +15,7 @@ constexpr PictureEntry kA[] = {
     {"airplane", "picAirplane", nullptr},
     {"aunt", "picAunt", nullptr},
     {"axe", "picAxe", nullptr},
-    {"alphabet", "picAlphabet", nullptr},
+    {"alphabet", "picAlphabet", picAlphabet},
     {"angles", "picAngles", nullptr},
 };
 constexpr PictureEntry kB[] = {
@@ -62,7 +62,7 @@ constexpr PictureEntry kF[] = {
     {"fork", "picFork", nullptr},
     {"fish", "picFish", nullptr},
     {"fence", "picFence", nullptr},
-    {"fireworks", "picFireworks", nullptr},
+    {"fireworks", "picFireworks", picFireworks},
     {"full", "picFull", nullptr},
     {"four", "picNumberWord", nullptr, 4},
     {"five", "picNumberWord", nullptr, 5},

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "media/alphabet_song.h"
+#include "media/number_pictures.h"
 #include "parents/key_panel.h"
 #include "play/click_translation.h"
 #include "play/graphics_screen.h"
@@ -22,8 +24,7 @@ void showDigit(Program& program, int digit) {
         program.play.currentWord = std::string(kNumberWords[static_cast<std::size_t>(digit)]);
         drawWordCentred(program);
     }
-    // Number picture `digit` lands with the number pictures:
-    // showNumberPicture(program, digit, 0, program.options.songsOn).
+    showNumberPicture(program, digit, 0, program.options.songsOn);
 }
 
 void showLetter(Program& program, int letter) {
@@ -74,10 +75,11 @@ LoopStep handleFunctionKeys(Program& program, int scanCode) {
     play.request = scanCode;
     if (scanCode == kScanF8 || scanCode == kScanF9 || scanCode == kScanF10) {
         enterGraphicsScreen(program);
-        // The alphabet songs and the counting song land with the songs; then:
-        // F9: alphabetSong(program, lower case, colour cycle 3, songsOn)
-        // F8: alphabetSong(program, upper case, colour cycle 3, songsOn)
-        // F10: showNumberPicture(program, 10, 0, songsOn)
+        const int songsOn = program.options.songsOn;
+        if (scanCode == kScanF10)
+            showNumberPicture(program, kCountingToTen, 0, songsOn);
+        else
+            alphabetSong(program, scanCode == kScanF9 ? 1 : 0, 3, songsOn);
         play.request = 0;
     }
     // A held-down key must not queue up a series of songs.
@@ -103,11 +105,10 @@ LoopStep dispatchEvent(Program& program, const InputEvent& event) {
 }
 
 void showPanel(Program& program) {
-    // The letter grid is drawn by the alphabet song without music, which lands
-    // with the songs: alphabetSong(program, caseMode != 0, colour cycle 3, songs 0).
+    // The letter grid is the alphabet song without music.
+    alphabetSong(program, program.options.caseMode != 0 ? 1 : 0, 3, 0);
     drawKeyPanel(program, program.options.level);
-    // The digit row is number picture 13, which lands with the number pictures:
-    // showNumberPicture(program, 13, 0, 0).
+    showNumberPicture(program, kDigitRow, 0, 0);
 }
 
 }  // namespace tolimbo
