@@ -1,6 +1,7 @@
 #include "parents/alt_commands.h"
 
 #include "parents/options_file.h"
+#include "parents/personal_words_editor.h"
 #include "play/program.h"
 
 namespace tolimbo {
@@ -9,22 +10,22 @@ namespace {
 
 using K = AltKind;
 
-// scan code, kind, level, wordsLimit, caseMode, picturesOn
-constexpr AltCommand kAltCommands[] = {
-    {scan::altC, K::personalWords},
-    {scan::alt1, K::setOptions, 1, -1, -1, -1},
-    {scan::alt2, K::setOptions, 2, 2, -1, -1},
-    {scan::alt3, K::setOptions, 3, 4, -1, -1},
-    {scan::alt4, K::setOptions, 4, 6, -1, -1},
-    {scan::alt5, K::setOptions, 5, 999, -1, -1},
-    {scan::alt6, K::setOptions, 6, -1, -1, -1},
-    {scan::altB, K::setOptions, -1, -1, 1, -1},
-    {scan::altU, K::setOptions, -1, -1, 0, -1},
-    {scan::altL, K::setOptions, -1, -1, 2, -1},
-    {scan::altP, K::setOptions, -1, -1, -1, 1},
-    {scan::altN, K::setOptions, -1, -1, -1, 0},
-    {scan::altQ, K::quit},
-    {scan::altE, K::endSaving},
+// scan code, kind, {level, wordsLimit, caseMode, picturesOn}
+const AltCommand kAltCommands[] = {
+    {scan::altC, K::personalWords, {}},
+    {scan::alt1, K::setOptions, {.level = 1}},
+    {scan::alt2, K::setOptions, {.level = 2, .wordsLimit = 2}},
+    {scan::alt3, K::setOptions, {.level = 3, .wordsLimit = 4}},
+    {scan::alt4, K::setOptions, {.level = 4, .wordsLimit = 6}},
+    {scan::alt5, K::setOptions, {.level = 5, .wordsLimit = 999}},
+    {scan::alt6, K::setOptions, {.level = 6}},
+    {scan::altB, K::setOptions, {.caseMode = 1}},
+    {scan::altU, K::setOptions, {.caseMode = 0}},
+    {scan::altL, K::setOptions, {.caseMode = 2}},
+    {scan::altP, K::setOptions, {.picturesOn = 1}},
+    {scan::altN, K::setOptions, {.picturesOn = 0}},
+    {scan::altQ, K::quit, {}},
+    {scan::altE, K::endSaving, {}},
 };
 
 }  // namespace
@@ -32,25 +33,14 @@ constexpr AltCommand kAltCommands[] = {
 AltCommand findAltCommand(int scanCode) {
     for (const AltCommand& c : kAltCommands)
         if (c.scanCode == scanCode) return c;
-    return {scanCode, K::none};
-}
-
-void applyAltSetting(const AltCommand& command, Options& options) {
-    if (command.kind != K::setOptions) return;
-    if (command.level >= 0) options.level = command.level;
-    if (command.wordsLimit >= 0) {
-        options.wordsLimit = command.wordsLimit;
-        options.wordRotation = 2;
-    }
-    if (command.caseMode >= 0) options.caseMode = command.caseMode;
-    if (command.picturesOn >= 0) options.picturesOn = command.picturesOn;
+    return {scanCode, K::none, {}};
 }
 
 bool applyAltCommand(int& request, Options& options, Files& files) {
     AltCommand command = findAltCommand(request);
     switch (command.kind) {
         case K::none: request = 0; break;
-        case K::setOptions: applyAltSetting(command, options); break;
+        case K::setOptions: applyOptionChange(command.change, options); break;
         case K::endSaving: saveOptions(files, options); break;
         case K::quit: break;
         case K::personalWords: return true;
@@ -60,7 +50,8 @@ bool applyAltCommand(int& request, Options& options, Files& files) {
 
 void applyAltCommand(Program& program) {
     if (applyAltCommand(program.play.request, program.options, program.platform.files)) {
-        // The personal-words editor arrives with the parents' screens.
+        runPersonalWordsEditor(program, 2);
+        program.screen.setTextColours(15, 1);
     }
 }
 

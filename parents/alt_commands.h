@@ -1,5 +1,6 @@
 #pragma once
 // The Alt-key commands that change the options during play and on the parents' screens.
+#include "parents/option_change.h"
 #include "parents/options.h"
 #include "platform/files.h"
 
@@ -16,21 +17,14 @@ constexpr int altF1 = 104, up = 72, down = 80, pgUp = 73, pgDn = 81;
 
 enum class AltKind { none, setOptions, personalWords, quit, endSaving };
 
-// One row of the command table: the fields a command sets (-1 leaves a field).
 struct AltCommand {
     int scanCode = 0;
     AltKind kind = AltKind::none;
-    int level = -1;
-    int wordsLimit = -1;  // setting it restarts the word rotation
-    int caseMode = -1;
-    int picturesOn = -1;
+    OptionChange change;  // for setOptions
 };
 
 // The command of an extended key; kind none for a key without one.
 AltCommand findAltCommand(int scanCode);
-
-// Sets the fields of a setOptions command; other kinds change nothing.
-void applyAltSetting(const AltCommand& command, Options& options);
 
 // Acts on the extended key in `request`: a setting is applied; Alt-E saves the
 // options; Alt-Q changes nothing; `request` keeps the code of every recognised
@@ -38,7 +32,8 @@ void applyAltSetting(const AltCommand& command, Options& options);
 // caller opens the personal-words editor.
 bool applyAltCommand(int& request, Options& options, Files& files);
 
-// The same for the whole run: Alt-C runs the personal-words editor.
+// The same for the whole run: Alt-C runs the personal-words editor and leaves
+// the text colours white on blue for the help pages.
 void applyAltCommand(Program& program);
 
 }  // namespace tolimbo

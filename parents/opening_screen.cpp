@@ -1,0 +1,63 @@
+#include "parents/opening_screen.h"
+
+#include "parents/text_rows.h"
+#include "play/input_polling.h"
+#include "play/program.h"
+
+namespace tolimbo {
+
+namespace {
+
+struct NoticeLine {
+    int row;
+    int column;
+    const char* text;
+};
+
+// Rows 3-21 in light grey on black, 22 black on red, 23-24 white on black.
+constexpr NoticeLine kNotice[] = {
+    {3, 1, "Letters and words for young children: from the first letters to first spelling."},
+    {4, 29, "Press a key: see a letter."},
+    {5, 31, "Then words and pictures."},
+    {6, 29, "Type a word: see its picture."},
+    {7, 31, "Sing along: F8, F9, F10."},
+    {9, 1, "For parents, at any time:"},
+    {10, 1, "  Alt-H  the parents' help screens: the level and the options."},
+    {11, 1, "  Alt-C  your child's own words: name, family, friends, pets, home town."},
+    {12, 1, "  Alt-E  ends the program, saving the level and the options for next time."},
+    {13, 1, "  Alt-Q  ends the program, keeping the level and the options as they were."},
+    {14, 1, "  Escape brings the child's menu, unless the help screens say to ignore it."},
+    {16, 1, "A mouse works too: click a letter, or press the right button for the key panel."},
+    {17, 1, "The level and the options are kept in NUMBLEVL.kbx, your child's words in"},
+    {18, 1, "personal.kbx. Both are saved safely: a full disk never loses them."},
+    {19, 1, "Tolimbo is free software under the MIT licence (see the file LICENSE): you may"},
+    {20, 1, "use, copy, change and share it. It comes with no warranty of any kind."},
+    {21, 1, "It is a modern version of a program for the 320x200 four-colour PC screen."},
+    {22, 1, " Only Alt-Q and Alt-E end the program: a child cannot leave it by chance. "},
+    {23, 1, "Made for children learning their letters, and for the people who sit with them."},
+    {24, 1, "Have fun!"},
+};
+
+}  // namespace
+
+void showOpeningScreen(Program& program) {
+    Screen& s = program.screen;
+    s.selectScreen(ScreenKind::text);
+    s.setTextWidth(80);
+    s.clearScreen();
+    s.moveCursor(1, 22);
+    s.printText("Welcome to Tolimbo", Ending::newline);
+    s.printText("", Ending::newline);
+    for (const NoticeLine& line : kNotice) {
+        int fg = line.row == 22 ? 0 : line.row >= 23 ? 15 : 7;
+        int bg = line.row == 22 ? 4 : 0;
+        // Row 24 ends without a new line, so that nothing scrolls.
+        printAt(s, line.row, line.column, fg, bg, line.text, line.row == 24 ? Ending::none : Ending::newline);
+    }
+    printAt(s, 25, 29, 0, 4, " HIT ANY KEY TO CONTINUE ", Ending::none);
+    s.setTextColours(15, 0);
+    InputEvent event;  // any key or button; what it was does not matter
+    waitInput(program.platform, program.options.mouseFlag, event);
+}
+
+}  // namespace tolimbo
