@@ -51,7 +51,11 @@ std::string Screen::readLine(std::string_view prompt) {
             v.cursorRow = row_;
             v.cursorColumn = column_;
             v.cursorVisible = true;
-            const std::optional<KeyEntry> key = platform_.keyboard.readKey();
+            std::optional<KeyEntry> key = platform_.keyboard.readKey();
+            if (!key) {
+                platform_.keyboard.waitingForInput();  // the person is being waited for, not time
+                key = platform_.keyboard.readKey();
+            }
             if (!key) {
                 platform_.keyboard.waitingForInput();
                 platform_.clock.idle();
