@@ -3,6 +3,7 @@
 #include "media/fatal.h"
 #include "media/glyphs.h"
 #include "parents/mouse.h"
+#include "parents/opening_screen.h"
 #include "parents/parents_controls.h"
 #include "play/graphics_screen.h"
 #include "play/picture_files.h"
@@ -35,7 +36,7 @@ void startUp(Program& program) {
     play.figure = FigureColours{1, 2, 3, 3, 3, 3, 2, 2};
     program.options.mouseFlag = detectMouse(program.platform.mouse);
     buildWordTable(program.words);
-    // The opening screen comes here once it lands: showOpeningScreen(program).
+    showOpeningScreen(program);
     play.request = 2;
     runParentsControls(program, 1);
     play.halfTurn = 3.1418f;
