@@ -11,7 +11,7 @@ namespace {
 
 // word, routine name, routine (number words: the number picture's mode instead)
 constexpr PictureEntry kA[] = {
-    {"apple", "picApple", nullptr},
+    {"apple", "picApple", picApple},
     {"airplane", "picAirplane", nullptr},
     {"aunt", "picAunt", nullptr},
     {"axe", "picAxe", nullptr},
@@ -24,9 +24,9 @@ constexpr PictureEntry kB[] = {
     {"birthday", "picBirthday", nullptr},
     {"book", "picBook", nullptr},
     {"boy", "picBoy", nullptr},
-    {"bottle", "picBottle", nullptr},
+    {"bottle", "picBottle", picBottle},
     {"boat", "picBoat", nullptr},
-    {"box", "picBox", nullptr},
+    {"box", "picBox", picBox},
     {"brother", "picBrother", nullptr},
 };
 constexpr PictureEntry kC[] = {
@@ -34,19 +34,19 @@ constexpr PictureEntry kC[] = {
     {"cake", "picCake", nullptr},
     {"cat", "picCat", nullptr},
     {"clock", "picClock", nullptr},
-    {"cup", "picCup", nullptr},
-    {"comb", "picComb", nullptr},
+    {"cup", "picCup", picCup},
+    {"comb", "picComb", picComb},
     {"can", "picCan", nullptr},
-    {"candle", "picCandle", nullptr},
+    {"candle", "picCandle", picCandle},
     {"clown", "picClown", nullptr},
-    {"chair", "picChair", nullptr},
+    {"chair", "picChair", picChair},
     {"circles", "picCircles", nullptr},
 };
 constexpr PictureEntry kD[] = {
     {"dog", "picDog", nullptr},
     {"down", "picDown", nullptr},
-    {"desk", "picDesk", nullptr},
-    {"door", "picDoor", nullptr},
+    {"desk", "picDesk", picDesk},
+    {"door", "picDoor", picDoor},
     {"dots", "picDots", nullptr},
 };
 constexpr PictureEntry kE[] = {
@@ -59,7 +59,7 @@ constexpr PictureEntry kE[] = {
 constexpr PictureEntry kF[] = {
     {"family", "picFamily", nullptr},
     {"flag", "picFlag", nullptr},
-    {"fork", "picFork", nullptr},
+    {"fork", "picFork", picFork},
     {"fish", "picFish", nullptr},
     {"fence", "picFence", nullptr},
     {"fireworks", "picFireworks", picFireworks},
@@ -71,12 +71,12 @@ constexpr PictureEntry kG[] = {
     {"grass", "picGrass", nullptr},
     {"girl", "picGirl", nullptr},
     {"go", "picGo", nullptr},
-    {"glass", "picGlass", nullptr},
+    {"glass", "picGlass", picGlass},
     {"grandma", "picGrandma", nullptr},
-    {"guitar", "picGuitar", nullptr},
+    {"guitar", "picGuitar", picGuitar},
 };
 constexpr PictureEntry kH[] = {
-    {"house", "picHouse", nullptr},
+    {"house", "picHouse", picHouse},
     {"hop", "picHop", nullptr},
     {"hand", "picHand", nullptr},
     {"horse", "picHorse", nullptr},
@@ -84,19 +84,19 @@ constexpr PictureEntry kH[] = {
 };
 constexpr PictureEntry kI[] = {
     {"in", "picIn", nullptr},
-    {"ice cream", "picIceCream", nullptr},
+    {"ice cream", "picIceCream", picIceCream},
     {"igloo", "picIgloo", nullptr},
 };
 constexpr PictureEntry kJ[] = {
     {"jump", "picJump", nullptr},
-    {"juice", "picJuice", nullptr},
-    {"jar", "picJar", nullptr},
+    {"juice", "picJuice", picJuice},
+    {"jar", "picJar", picJar},
 };
 constexpr PictureEntry kK[] = {
     {"kick", "picKick", nullptr},
     {"kite", "picKite", nullptr},
-    {"key", "picKey", nullptr},
-    {"knife", "picKnife", nullptr},
+    {"key", "picKey", picKey},
+    {"knife", "picKnife", picKnife},
 };
 constexpr PictureEntry kL[] = {
     {"love", "picLove", nullptr},
@@ -109,9 +109,9 @@ constexpr PictureEntry kL[] = {
 };
 constexpr PictureEntry kM[] = {
     {"moon", "picMoon", nullptr},
-    {"milk", "picMilk", nullptr},
+    {"milk", "picMilk", picMilk},
     {"mail", "picMail", nullptr},
-    {"money", "picMoney", nullptr},
+    {"money", "picMoney", picMoney},
 };
 constexpr PictureEntry kN[] = {
     {"night", "picNight", nullptr},
@@ -129,38 +129,38 @@ constexpr PictureEntry kO[] = {
     {"owl", "picOwl", nullptr},
 };
 constexpr PictureEntry kP[] = {
-    {"pear", "picPear", nullptr},
+    {"pear", "picPear", picPear},
     {"pull", "picPull", nullptr},
     {"push", "picPush", nullptr},
     {"phone", "picPhone", nullptr},
-    {"plate", "picPlate", nullptr},
-    {"pot", "picPot", nullptr},
+    {"plate", "picPlate", picPlate},
+    {"pot", "picPot", picPot},
     {"park", "picPark", nullptr},
-    {"pencils", "picPencils", nullptr},
+    {"pencils", "picPencils", picPencils},
     {"please", "picWordAgain", picWordAgain},
     {"plane", "picAirplane", nullptr},
 };
 constexpr PictureEntry kQ[] = {
     {"queen", "picQueen", nullptr},
-    {"quarters", "picQuarters", nullptr},
-    {"question", "picQuestion", nullptr},
+    {"quarters", "picQuarters", picQuarters},
+    {"question", "picQuestion", picQuestion},
 };
 constexpr PictureEntry kR[] = {
     {"run", "picRun", nullptr},
     {"rain", "picRain", nullptr},
-    {"ring", "picRing", nullptr},
+    {"ring", "picRing", picRing},
     {"right", "picRight", nullptr},
     {"rock", "picRock", nullptr},
-    {"record", "picRecord", nullptr},
+    {"record", "picRecord", picRecord},
 };
 constexpr PictureEntry kS[] = {
     {"stop", "picStop", nullptr},
     {"sun", "picSun", nullptr},
-    {"shoe", "picShoe", nullptr},
+    {"shoe", "picShoe", picShoe},
     {"slide", "picSlide", nullptr},
     {"snowman", "picSnowman", nullptr},
     {"star", "picStar", nullptr},
-    {"spoon", "picSpoon", nullptr},
+    {"spoon", "picSpoon", picSpoon},
     {"slow", "picSlow", nullptr},
     {"swings", "picSwings", nullptr},
     {"squares", "picSquares", nullptr},
@@ -171,9 +171,9 @@ constexpr PictureEntry kS[] = {
 constexpr PictureEntry kT[] = {
     {"train", "picTrain", nullptr},
     {"tree", "picTree", nullptr},
-    {"table", "picTable", nullptr},
+    {"table", "picTable", picTable},
     {"truck", "picTruck", nullptr},
-    {"tie", "picTie", nullptr},
+    {"tie", "picTie", picTie},
     {"two", "picNumberWord", nullptr, 2},
     {"triangles", "picTriangles", nullptr},
     {"three", "picNumberWord", nullptr, 3},
@@ -187,19 +187,19 @@ constexpr PictureEntry kU[] = {
 };
 constexpr PictureEntry kV[] = {
     {"van", "picVan", nullptr},
-    {"vase", "picVase", nullptr},
+    {"vase", "picVase", picVase},
     {"very", "picWordAgain", picWordAgain},
 };
 constexpr PictureEntry kW[] = {
     {"water", "picWater", nullptr},
     {"walk", "picWalk", nullptr},
-    {"windows", "picWindows", nullptr},
+    {"windows", "picWindows", picWindows},
     {"wagon", "picWagon", nullptr},
     {"wheel", "picWheel", nullptr},
     {"walk", "picDontWalk", nullptr},
 };
 constexpr PictureEntry kX[] = {
-    {"box", "picBox", nullptr},
+    {"box", "picBox", picBox},
     {"axe", "picAxe", nullptr},
     {"exit", "picExit", nullptr},
     {"six", "picNumberWord", nullptr, 6},

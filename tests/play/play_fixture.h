@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "media/glyphs.h"
 #include "parents/personal_words_file.h"
 #include "platform/headless/headless_host.h"
 #include "play/program.h"
@@ -15,6 +16,8 @@ struct PlayFixture {
     explicit PlayFixture(int level = 2, std::string directory = ".") : host(std::move(directory)) {
         program = std::make_unique<Program>(host.platform());
         buildWordTable(program->words);
+        program->upperWidths = kUpperWidths;
+        program->lowerWidths = kLowerWidths;
         Options& o = program->options;
         o.level = level;
         o.caseMode = 1;

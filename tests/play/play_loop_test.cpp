@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "play/key_dispatch.h"
+#include "play/play_loop.h"
+#include "tests/play/play_fixture.h"
+
+namespace tolimbo {
+namespace {
+
+TEST(DrawingInputTest, KeysTypedWhileDrawingAreDroppedAnExtendedKeyIsKept) {
+    PlayFixture f(1);
+    f.host.pushChar('b');
+    f.host.pushExtended(kScanF8);
+    f.host.pushChar('c');
+    InputEvent e = takeInputAfterDrawing(*f.program);
+    EXPECT_EQ(e.kind, kExtendedKey);
+    EXPECT_EQ(e.code, kScanF8);
+    // The song empties the buffer: what came after F8 is lost too.
+    EXPECT_EQ(handleFunctionKeys(*f.program, e.code), LoopStep::nextCycle);
+    EXPECT_EQ(f.host.pendingKeys(), 0u);
+    EXPECT_EQ(f.program->play.request, 0);
+}
+
+TEST(DrawingInputTest, ClicksWhileDrawingAreDroppedWithTheKeys) {
+    PlayFixture f(1);
+    f.program->options.mouseFlag = 1;
+    f.host.click(MouseButton::left, 10, 10);
+    f.host.pushChar('b');
+    EXPECT_EQ(takeInputAfterDrawing(*f.program).kind, kNoInput);
+    EXPECT_EQ(f.host.pendingKeys(), 0u);
+}
+
+TEST(FunctionKeyTest, SongKeysStayInPlayOthersGoToTheParents) {
+    struct Case { int scanCode; LoopStep step; int request; };
+    const Case cases[] = {
+        {66, LoopStep::nextCycle, 0},        {67, LoopStep::nextCycle, 0},
+        {68, LoopStep::nextCycle, 0},        {35, LoopStep::parentsControls, 35},
+        {16, LoopStep::parentsControls, 16}, {72, LoopStep::parentsControls, 72},
+        {59, LoopStep::parentsControls, 59},
+    };
+    for (const Case& c : cases) {
+        PlayFixture f(2);
+        f.host.pushChar('x');
+        EXPECT_EQ(handleFunctionKeys(*f.program, c.scanCode), c.step) << c.scanCode;
+        EXPECT_EQ(f.program->play.request, c.request);
+        EXPECT_EQ(f.host.pendingKeys(), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace tolimbo

@@ -1,0 +1,190 @@
+// Whole sessions of the program on the headless host, driven by replay scripts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "parents/options_file.h"
+#include "play/graphics_screen.h"
+#include "play/run_program.h"
+#include "play/word_display.h"
+#include "tests/play/play_fixture.h"
+#include "tools/common/replay_script.h"
+
+namespace tolimbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tolimbo_run_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        options = shippedOptions();
+        options.level = 2;
+        options.wordsLimit = 2;
+        options.escapeMode = 2;
+        options.caseMode = 1;
+        name = "Ann";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The options as a parent might type them: a rewrite by the program would
+    // put them in its own zoned form.
+    std::string handWritten() const {
+        const Options& o = options;
+        return std::to_string(o.caseMode) + "," + std::to_string(o.escapeMode) + "," + std::to_string(o.wordsLimit) +
+               "," + std::to_string(o.picturesOn) + "," + std::to_string(o.fingerSpellOn) + "," +
+               std::to_string(o.level) + "," + std::to_string(o.songsOn) + "\r\n";
+    }
+    void writeFiles() {
+        std::ofstream(dir / "NUMBLEVL.kbx", std::ios::binary) << handWritten();
+        std::ofstream personal(dir / "personal.kbx", std::ios::binary);
+        for (int i = 1; i <= 25; ++i) personal << (i == 1 ? name : "") << "\r\n";
+    }
+    std::string optionsFile() {
+        std::ifstream in(dir / "NUMBLEVL.kbx", std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Runs a session; the host is kept so its screen can be looked at.
+    ReplayResult run(const std::string& text, bool mouse = false) {
+        writeFiles();
+        host = std::make_unique<HeadlessHost>(dir.string());
+        host->setMousePresent(mouse);
+        ReplayScript script;
+        std::string error;
+        EXPECT_TRUE(parseReplayScript(text, script, error)) << error;
+        return runReplay(*host, script, [](Platform& p) { runProgram(p); });
+    }
+    Pixels screenAfter(const std::string& text, bool mouse = false) {
+        EXPECT_TRUE(run(text, mouse).waiting) << text;
+        return host->video.pixels;
+    }
+
+    // Words drawn centred on a fresh screen, as the program's greeting draws them.
+    Pixels wordsScreen(std::initializer_list<std::pair<std::string, int>> words) {
+        PlayFixture f(options.level);
+        f.program->options.caseMode = options.caseMode;
+        enterGraphicsScreen(*f.program);
+        for (const auto& [word, y] : words) {
+            f.program->play.currentWord = word;
+            f.program->play.wordX = 159;
+            f.program->play.wordY = y;
+            drawWordCentred(*f.program);
+        }
+        return f.host.video.pixels;
+    }
+
+    fs::path dir;
+    Options options;
+    std::string name;
+    std::unique_ptr<HeadlessHost> host;
+};
+
+TEST_F(SessionTest, StartGreetsWithHelloAndTheName) {
+    EXPECT_TRUE(screenAfter("") == wordsScreen({{"HELLO", 40}, {"Ann", 90}}));
+    EXPECT_EQ(host->video.kind, ScreenKind::graphics);
+    EXPECT_EQ(host->video.palette, 1);
+}
+
+TEST_F(SessionTest, EmptyNameGreetsWithHelloOnly) {
+    name = "";
+    EXPECT_TRUE(screenAfter("") == wordsScreen({{"HELLO", 40}}));
+}
+
+TEST_F(SessionTest, BackFromTheParentsItSaysGoOnAClearedScreen) {
+    EXPECT_TRUE(screenAfter("key b\nkey esc\n") == wordsScreen({{"GO", 40}, {"Ann", 90}}));
+}
+
+TEST_F(SessionTest, EscapeIsIgnoredWhenTheMenuIsOff) {
+    options.escapeMode = 1;
+    EXPECT_TRUE(screenAfter("key b\nkey esc\n") == screenAfter("key b\n"));
+}
+
+TEST_F(SessionTest, AltQSaysGoodbyeAndLeavesTheOptionsFile) {
+    ReplayResult r = run("key b\nalt q\n");
+    EXPECT_FALSE(r.waiting);
+    EXPECT_EQ(describeReplayResult(r), "ended 0");
+    EXPECT_TRUE(host->video.pixels == wordsScreen({{"GOOD-BYE", 40}, {"Ann", 90}}));
+    EXPECT_GE(host->elapsedMs(), 4000);
+    EXPECT_EQ(optionsFile(), handWritten());
+}
+
+TEST_F(SessionTest, AltESavesThenSaysGoodbye) {
+    ReplayResult r = run("alt e\n");
+    EXPECT_EQ(describeReplayResult(r), "ended 0");
+    EXPECT_TRUE(host->video.pixels == wordsScreen({{"GOOD-BYE", 40}, {"Ann", 90}}));
+    EXPECT_EQ(optionsFile(), optionsLine(options));
+}
+
+TEST_F(SessionTest, MissingOptionsFileEndsBeforeAnyGreeting) {
+    writeFiles();
+    fs::remove(dir / "NUMBLEVL.kbx");
+    HeadlessHost h(dir.string());
+    ReplayResult r = runReplay(h, {}, [](Platform& p) { runProgram(p); });
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.message, "File not found");
+    EXPECT_NE(h.video.kind, ScreenKind::graphics);
+}
+
+TEST_F(SessionTest, KeysPressedWhileDrawingAreLostButF8IsKept) {
+    options.level = 1;
+    Pixels letterA = screenAfter("key a\n");
+    EXPECT_TRUE(screenAfter("key a\nnow key b\n") == letterA);
+    EXPECT_TRUE(screenAfter("key a\nnow key b\nnow f8\nnow key c\n") == screenAfter("key a\nf8\n"));
+    EXPECT_FALSE(screenAfter("key a\nf8\n") == letterA);
+}
+
+TEST_F(SessionTest, DigitsShowTheirWordAtLevelsFourAndFive) {
+    options.level = 4;
+    EXPECT_TRUE(screenAfter("key 3\n") == wordsScreen({{"three", 155}}));
+    options.level = 3;
+    EXPECT_TRUE(screenAfter("key 3\n") == wordsScreen({}));
+}
+
+TEST_F(SessionTest, ClickOnALetterOfTheWordTypesItInTheCaseMode) {
+    // The greeting's "Ann": its second letter is 8 + ... found from the zones of
+    // the same words drawn with a mouse present.
+    PlayFixture f(2);
+    f.program->options.mouseFlag = 1;
+    f.program->options.caseMode = 1;
+    enterGraphicsScreen(*f.program);
+    f.program->play.currentWord = "Ann";
+    f.program->play.wordY = 90;
+    drawWordCentred(*f.program);
+    const ClickZone& n = f.program->zones.zones[1];
+    ASSERT_EQ(n.code, 'N');
+    std::string click = "click left " + std::to_string((n.x1 + n.x2) / 2) + " " + std::to_string((n.y1 + n.y2) / 2) + "\n";
+    EXPECT_TRUE(screenAfter(click, true) == screenAfter("key n\n", true));
+}
+
+TEST_F(SessionTest, PanelButtonsAnswerClicks) {
+    // MENU at row 16, column 30 answers from (229, 118) to (265, 128).
+    Pixels panel = screenAfter("click right 10 10\n", true);
+    int ink = 0;
+    for (int y = 120; y < 128; ++y)
+        for (int x = 232; x < 264; ++x) ink += panel[static_cast<std::size_t>(y * kScreenWidth + x)] != 0;
+    EXPECT_GT(ink, 0);
+    EXPECT_TRUE(screenAfter("click right 10 10\nclick left 229 118\n", true) == wordsScreen({{"GO", 40}, {"Ann", 90}}));
+    EXPECT_TRUE(screenAfter("click right 10 10\nclick left 300 120\n", true) == screenAfter("f8\n", true));
+    options.escapeMode = 1;
+    EXPECT_TRUE(screenAfter("click right 10 10\nclick left 265 128\n", true) == panel);
+}
+
+TEST_F(SessionTest, LevelOneClickAwayFromZonesTypesTheNextLetter) {
+    options.level = 1;
+    options.caseMode = 0;
+    Pixels letterA = screenAfter("key a\n", true);
+    EXPECT_TRUE(screenAfter("key z\nclick left 5 100\n", true) == letterA);
+    EXPECT_TRUE(screenAfter("click left 5 100\n", true) == screenAfter("key A\n", true));
+    EXPECT_TRUE(screenAfter("key c\nclick left 5 100\n", true) == screenAfter("key d\n", true));
+}
+
+}  // namespace
+}  // namespace tolimbo

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "play/key_dispatch.h"
+#include "tests/play/play_fixture.h"
+
+namespace tolimbo {
+namespace {
+
+// The words a series of letter keys brings up.
+std::vector<std::string> wordsFor(PlayFixture& f, const std::string& keys) {
+    std::vector<std::string> shown;
+    for (char k : keys) {
+        f.program->play.wordX = 159;
+        f.program->play.wordY = 155;
+        f.program->play.highlightLetter = 99;
+        handleOrdinaryKey(*f.program, k);
+        shown.push_back(f.program->play.currentWord);
+    }
+    return shown;
+}
+
+using Words = std::vector<std::string>;
+
+TEST(WordRotationTest, LevelDecidesHowManyWordsALetterOffers) {
+    struct Case { int level; const char* keys; Words expected; };
+    const Case cases[] = {
+        {2, "bbb", {"ball", "ball", "ball"}},
+        {3, "cccc", {"car", "cake", "cat", "car"}},
+        {3, "cdc", {"car", "down", "cat"}},  // one counter for all letters
+        {4, "iiii", {"in", "ice cream", "igloo", "in"}},
+        {5, "qqqq", {"queen", "quarters", "question", "queen"}},
+        {3, "xxxx", {"box", "axe", "exit", "box"}},
+        {4, "XXXXX", {"box", "axe", "exit", "six", "box"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        PlayFixture f(c.level);
+        EXPECT_EQ(wordsFor(f, c.keys), c.expected);
+    }
+}
+
+TEST(WordRotationTest, XWordsAreUnderlinedOtherWordsNot) {
+    // The underline is the row 35 below the top of the letters, as wide as the
+    // x's ink (its advance less 7 in lower case), and nothing else reaches it.
+    auto underline = [](const VideoMemory& v) {
+        int n = 0;
+        for (int x = 0; x < kScreenWidth; ++x) n += v.pixel(x, 155 + 35) == 3;
+        return n;
+    };
+    PlayFixture f(3);
+    for (int press = 0; press < 3; ++press) {
+        handleOrdinaryKey(*f.program, 'x');
+        EXPECT_EQ(f.program->play.highlightLetter, kLetterX);
+        EXPECT_EQ(underline(f.host.video), kLowerWidths[kLetterX] - 7 + 1) << f.program->play.currentWord;
+        f.program->play.highlightLetter = 99;
+    }
+    handleOrdinaryKey(*f.program, 'b');
+    EXPECT_EQ(f.program->play.currentWord, "ball");
+    EXPECT_EQ(underline(f.host.video), 0);
+}
+
+TEST(WordRotationTest, RotationWrapsAfter999) {
+    PlayFixture f(3);
+    f.program->options.wordRotation = 999;
+    handleOrdinaryKey(*f.program, 'c');  // (999 - 2) mod 3 + 1 = 2
+    EXPECT_EQ(f.program->play.currentWord, "cake");
+    EXPECT_EQ(f.program->options.wordRotation, 2);
+}
+
+TEST(PersonalWordTest, CursorStepsThroughEntriesWithTheSameInitial) {
+    PlayFixture f(2);
+    f.setPersonal({{1, "Mary"}, {4, "Meg"}, {5, "Dan"}});
+    EXPECT_EQ(wordsFor(f, "MMMMm"), (Words{"Mary", "Meg", "moon", "Mary", "Meg"}));
+    EXPECT_EQ(f.program->play.pendingPersonal, 1);
+    EXPECT_EQ(f.program->play.personalCursor, 4);
+}
+
+TEST(PersonalWordTest, AfterEntry22TheNextPressOffersNone) {
+    PlayFixture f(2);
+    f.setPersonal({{1, "Mary"}, {22, "Boston"}});
+    EXPECT_EQ(wordsFor(f, "bmm"), (Words{"Boston", "moon", "Mary"}));
+}
+
+TEST(PersonalWordTest, OnlyInPlaceOfTheFirstWordWhichWaitsItsTurn) {
+    PlayFixture f(3);
+    f.setPersonal({{1, "Carl"}});
+    // A personal word does not move the rotation, so word 1 comes once more,
+    // as the list word, when the search after Carl finds nothing.
+    EXPECT_EQ(wordsFor(f, "cccccc"), (Words{"Carl", "car", "cake", "cat", "Carl", "car"}));
+}
+
+int inkBetween(const VideoMemory& video, int y1, int y2) {
+    int ink = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) ink += video.pixel(x, y) != 0;
+    return ink;
+}
+
+TEST(PendingPictureTest, SlashDrawsTheLeftOutPictureOnce) {
+    // Both pictures write the word again at y 50: "no" (n, word 2) and a free
+    // personal entry.
+    struct Case { const char* keys; const char* word; int pendingPersonal; };
+    const Case cases[] = {{"nn", "no", 0}, {"r", "Rex", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        PlayFixture f(3);
+        f.program->options.picturesOn = 0;
+        f.setPersonal({{15, "Rex"}});
+        wordsFor(f, c.keys);
+        PlayState& play = f.program->play;
+        EXPECT_EQ(play.currentWord, c.word);
+        EXPECT_EQ(play.pendingPicture, 1);
+        EXPECT_EQ(play.pendingPersonal, c.pendingPersonal);
+        EXPECT_EQ(inkBetween(f.host.video, 0, 150), 0);
+        EXPECT_GT(inkBetween(f.host.video, 150, 200), 0);
+
+        handleOrdinaryKey(*f.program, '/');
+        EXPECT_GT(inkBetween(f.host.video, 50, 100), 0);
+        EXPECT_GT(inkBetween(f.host.video, 150, 200), 0);  // the word stays
+        EXPECT_EQ(play.pendingPicture, 0);
+        EXPECT_EQ(ordinaryKeyAction('/', f.program->options, play), KeyAction::ignore);
+    }
+}
+
+TEST(OrdinaryKeyTableTest, FirstMatchingRow) {
+    struct Case { int code; int escapeMode, picturesOn, pending; KeyAction action; };
+    const Case cases[] = {
+        {27, 2, 1, 0, KeyAction::childMenu},      {27, 1, 1, 0, KeyAction::ignore},
+        {'/', 2, 0, 1, KeyAction::pendingPicture}, {'/', 2, 1, 1, KeyAction::ignore},
+        {'/', 2, 0, 0, KeyAction::ignore},         {'0', 2, 1, 0, KeyAction::digit},
+        {'9', 2, 1, 0, KeyAction::digit},          {'A', 2, 1, 0, KeyAction::letter},
+        {'z', 2, 1, 0, KeyAction::letter},         {'@', 2, 1, 0, KeyAction::ignore},
+        {'[', 2, 1, 0, KeyAction::ignore},         {' ', 2, 1, 0, KeyAction::ignore},
+        {13, 2, 1, 0, KeyAction::ignore},          {8, 2, 1, 0, KeyAction::ignore},
+        {123, 2, 1, 0, KeyAction::ignore},         {157, 2, 1, 0, KeyAction::ignore},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        o.escapeMode = c.escapeMode;
+        o.picturesOn = c.picturesOn;
+        PlayState play;
+        play.pendingPicture = c.pending;
+        EXPECT_EQ(ordinaryKeyAction(c.code, o, play), c.action) << c.code;
+    }
+}
+
+}  // namespace
+}  // namespace tolimbo
