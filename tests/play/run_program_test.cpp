@@ -142,10 +142,18 @@ TEST_F(SessionTest, KeysPressedWhileDrawingAreLostButF8IsKept) {
 }
 
 TEST_F(SessionTest, DigitsShowTheirWordAtLevelsFourAndFive) {
-    options.level = 4;
-    EXPECT_TRUE(screenAfter("key 3\n") == wordsScreen({{"three", 155}}));
+    // The number picture stands above y 150; at levels 4 and 5 the word is below it.
+    auto rows = [](const Pixels& p, int y1, int y2) {
+        return std::vector<std::uint8_t>(p.begin() + y1 * kScreenWidth, p.begin() + y2 * kScreenWidth);
+    };
     options.level = 3;
-    EXPECT_TRUE(screenAfter("key 3\n") == wordsScreen({}));
+    Pixels levelThree = screenAfter("key 3\n");
+    options.level = 4;
+    Pixels levelFour = screenAfter("key 3\n");
+    EXPECT_EQ(rows(levelFour, 0, 150), rows(levelThree, 0, 150));
+    EXPECT_NE(rows(levelThree, 0, 150), rows(wordsScreen({}), 0, 150));
+    EXPECT_EQ(rows(levelFour, 150, 200), rows(wordsScreen({{"three", 155}}), 150, 200));
+    EXPECT_EQ(rows(levelThree, 150, 200), rows(wordsScreen({}), 150, 200));
 }
 
 TEST_F(SessionTest, ClickOnALetterOfTheWordTypesItInTheCaseMode) {
