@@ -57,7 +57,6 @@ std::string Screen::readLine(std::string_view prompt) {
                 key = platform_.keyboard.readKey();
             }
             if (!key) {
-                platform_.keyboard.waitingForInput();
                 platform_.clock.idle();
                 continue;
             }

@@ -52,14 +52,16 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // Runs a session; the host is kept so its screen can be looked at.
+    // Runs a session past the opening screen and the first parents' screen (the
+    // child's menu, Enter keeping its level; or the status screen); the host is
+    // kept so its screen can be looked at.
     ReplayResult run(const std::string& text, bool mouse = false) {
         writeFiles();
         host = std::make_unique<HeadlessHost>(dir.string());
         host->setMousePresent(mouse);
         ReplayScript script;
         std::string error;
-        EXPECT_TRUE(parseReplayScript(text, script, error)) << error;
+        EXPECT_TRUE(parseReplayScript("key space\nkey enter\n" + text, script, error)) << error;
         return runReplay(*host, script, [](Platform& p) { runProgram(p); });
     }
     Pixels screenAfter(const std::string& text, bool mouse = false) {
@@ -99,7 +101,7 @@ TEST_F(SessionTest, EmptyNameGreetsWithHelloOnly) {
 }
 
 TEST_F(SessionTest, BackFromTheParentsItSaysGoOnAClearedScreen) {
-    EXPECT_TRUE(screenAfter("key b\nkey esc\n") == wordsScreen({{"GO", 40}, {"Ann", 90}}));
+    EXPECT_TRUE(screenAfter("key b\nkey esc\nkey enter\n") == wordsScreen({{"GO", 40}, {"Ann", 90}}));
 }
 
 TEST_F(SessionTest, EscapeIsIgnoredWhenTheMenuIsOff) {
@@ -127,7 +129,10 @@ TEST_F(SessionTest, MissingOptionsFileEndsBeforeAnyGreeting) {
     writeFiles();
     fs::remove(dir / "NUMBLEVL.kbx");
     HeadlessHost h(dir.string());
-    ReplayResult r = runReplay(h, {}, [](Platform& p) { runProgram(p); });
+    ReplayScript pastOpening;
+    std::string error;
+    ASSERT_TRUE(parseReplayScript("key space\n", pastOpening, error));
+    ReplayResult r = runReplay(h, pastOpening, [](Platform& p) { runProgram(p); });
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.message, "File not found");
     EXPECT_NE(h.video.kind, ScreenKind::graphics);
@@ -179,7 +184,7 @@ TEST_F(SessionTest, PanelButtonsAnswerClicks) {
     for (int y = 120; y < 128; ++y)
         for (int x = 232; x < 264; ++x) ink += panel[static_cast<std::size_t>(y * kScreenWidth + x)] != 0;
     EXPECT_GT(ink, 0);
-    EXPECT_TRUE(screenAfter("click right 10 10\nclick left 229 118\n", true) == wordsScreen({{"GO", 40}, {"Ann", 90}}));
+    EXPECT_TRUE(screenAfter("click right 10 10\nclick left 229 118\nkey enter\n", true) == wordsScreen({{"GO", 40}, {"Ann", 90}}));
     EXPECT_TRUE(screenAfter("click right 10 10\nclick left 300 120\n", true) == screenAfter("f8\n", true));
     options.escapeMode = 1;
     EXPECT_TRUE(screenAfter("click right 10 10\nclick left 265 128\n", true) == panel);
