@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "play/click_translation.h"
+#include "play/graphics_screen.h"
 #include "play/key_dispatch.h"
 #include "play/play_loop.h"
 #include "tests/play/play_fixture.h"
@@ -44,6 +46,26 @@ TEST(FunctionKeyTest, SongKeysStayInPlayOthersGoToTheParents) {
         EXPECT_EQ(handleFunctionKeys(*f.program, c.scanCode), c.step) << c.scanCode;
         EXPECT_EQ(f.program->play.request, c.request);
         EXPECT_EQ(f.host.pendingKeys(), 0u);
+    }
+}
+
+TEST(PanelTest, EveryOneOfItsFortyZonesAnswers) {
+    for (int level : {2, 6}) {
+        PlayFixture f(level);
+        f.program->options.mouseFlag = 1;
+        f.program->options.caseMode = 0;
+        enterGraphicsScreen(*f.program);
+        showPanel(*f.program);
+        const ClickZoneTable& zones = f.program->zones;
+        ASSERT_EQ(zones.count, ClickZoneTable::kCapacity);
+        EXPECT_EQ(zones.zones[39].code, '9');  // the last added
+        for (int i = 0; i < zones.count; ++i) {
+            const ClickZone& z = zones.zones[static_cast<std::size_t>(i)];
+            InputEvent e = translateClick(zones, (z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, f.program->options,
+                                          f.program->play);
+            int expected = z.code >= 2 && z.code <= 4 ? kScanF8 + z.code - 2 : z.code;
+            EXPECT_EQ(e.code, expected) << "zone " << i;
+        }
     }
 }
 

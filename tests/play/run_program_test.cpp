@@ -9,6 +9,7 @@
 #include "play/run_program.h"
 #include "play/word_display.h"
 #include "tests/play/play_fixture.h"
+#include "tools/common/pcx_writer.h"
 #include "tools/common/replay_script.h"
 
 namespace tolimbo {
@@ -197,6 +198,17 @@ TEST_F(SessionTest, LevelOneClickAwayFromZonesTypesTheNextLetter) {
     EXPECT_TRUE(screenAfter("key z\nclick left 5 100\n", true) == letterA);
     EXPECT_TRUE(screenAfter("click left 5 100\n", true) == screenAfter("key A\n", true));
     EXPECT_TRUE(screenAfter("key c\nclick left 5 100\n", true) == screenAfter("key d\n", true));
+}
+
+TEST_F(SessionTest, PictureFilesListedAtStartShowForTheirWord) {
+    PcxPicture picture;
+    picture.width = 320;
+    picture.height = 200;
+    picture.pixels.assign(320 * 200, 2);
+    std::ofstream(dir / "ann.P11", std::ios::binary) << encodePcx(picture);
+    Pixels shown = screenAfter("key a\n");  // level 2: the name in place of "apple"
+    EXPECT_EQ(shown[5 * kScreenWidth + 5], 2);
+    EXPECT_EQ(shown[60 * kScreenWidth + 160], 2);  // no name written again at y 50
 }
 
 }  // namespace
