@@ -12,6 +12,7 @@
 #include "parents/personal_words.h"
 #include "platform/platform.h"
 #include "play/play_state.h"
+#include "play/spelling_state.h"
 #include "play/word_table.h"
 
 namespace tolimbo {
@@ -32,6 +33,7 @@ struct Program {
     Screen screen;
     TunePlayer tunes;
     PlayState play;
+    SpellingState spelling;
     Options options;
     PersonalEntries personal;
     WordTable words;
