@@ -32,7 +32,7 @@ void showLetter(Program& program, int letter) {
     if (program.options.level == 1)
         showLetterScreen(program, letter);
     else
-        chooseListWord(program, letter);  // level 6 plays like level 5 until its own loop lands
+        chooseListWord(program, letter);
 }
 
 }  // namespace

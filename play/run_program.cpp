@@ -8,6 +8,7 @@
 #include "play/graphics_screen.h"
 #include "play/picture_files.h"
 #include "play/play_loop.h"
+#include "play/spelling_loop.h"
 #include "play/word_display.h"
 #include "play/word_lists.h"
 
@@ -66,11 +67,15 @@ void sayGoodbye(Program& program) {
 void runProgram(Program& program) {
     startUp(program);
     // Greeting, play and the parents' controls take turns in one loop, so hours
-    // of play never deepen the stack. Level 6 has a typing loop of its own, which
-    // lands later; until then it plays like level 5.
+    // of play never deepen the stack. Level 6 has a typing loop of its own; when
+    // the parents' controls changed nothing it goes on with the same line.
     for (;;) {
+        const bool resume = program.play.request == 0;
         greet(program);
-        playLoop(program);
+        if (program.options.level == 6)
+            spellingLoop(program, resume ? SpellingEntry::loopStep : SpellingEntry::start);
+        else
+            playLoop(program);
         runParentsControls(program, 2);
     }
 }
