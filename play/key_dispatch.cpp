@@ -94,6 +94,7 @@ LoopStep dispatchEvent(Program& program, const InputEvent& event) {
     case kRightButton:
         enterGraphicsScreen(program);
         showPanel(program);
+        showNumberPicture(program, kDigitRow, 0, 0);
         return LoopStep::nextCycle;
     case kOrdinaryKey:
         return handleOrdinaryKey(program, e.code);
@@ -108,7 +109,6 @@ void showPanel(Program& program) {
     // The letter grid is the alphabet song without music.
     alphabetSong(program, program.options.caseMode != 0 ? 1 : 0, 3, 0);
     drawKeyPanel(program, program.options.level);
-    showNumberPicture(program, kDigitRow, 0, 0);
 }
 
 }  // namespace tolimbo

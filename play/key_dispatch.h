@@ -24,7 +24,9 @@ LoopStep handleOrdinaryKey(Program& program, int code);
 // F8, F9, F10 play their songs here; any other extended key goes to the parents' controls.
 LoopStep handleFunctionKeys(Program& program, int scanCode);
 
-// The right-click panel: the letter grid, the key buttons and the digit row.
+// The right-click panel: the letter grid and the key buttons of the level. The
+// play loop adds the digit row below them; the spelling level keeps that place
+// for its typing line.
 void showPanel(Program& program);
 
 }  // namespace tolimbo

@@ -345,8 +345,8 @@ TEST(SpellingLoopTest, PanelButtonsTypeTheirKeys) {
 }
 
 // The whole program at level 6: the greeting leads into the typing line; the
-// child's menu and a parents' screen come back to a fresh line, an extended key
-// the parents' controls ignore to the same line.
+// child's menu (even with escapeMode 1) and the help pages come back to a fresh
+// line, an extended key the parents' controls ignore to the same line.
 TEST(SpellingRunTest, GreetingLeadsToTheTypingLineAndBack) {
     HeadlessHost host;
     testing::MemoryFiles files;
@@ -371,15 +371,20 @@ TEST(SpellingRunTest, GreetingLeadsToTheTypingLineAndBack) {
         ReplayResult r = runReplay(host, script, [&](Platform&) { runProgram(program); });
         EXPECT_TRUE(r.waiting) << describeReplayResult(r);
     };
-    run("type do\nup\nkey g\n");
+    // A key leaves the opening screen, another the status screen.
+    const std::string startUp = "key space\nkey space\n";
+    run(startUp + "type do\nup\nkey g\n");
     EXPECT_EQ(program.spelling.typedWord, "dog");
     EXPECT_EQ(program.play.wordIndex, 1);
     EXPECT_EQ(program.options.level, 6);
 
-    run("type do\nkey esc\n");
+    // Enter in the child's menu keeps the level.
+    run(startUp + "type do\nkey esc\nkey enter\n");
     EXPECT_EQ(program.play.request, 27);
+    EXPECT_EQ(program.options.level, 6);
     EXPECT_TRUE(program.spelling.typedWord.empty()) << "after GO the line starts afresh";
-    run("type do\nalt h\nkey g\n");
+    // E leaves the help pages.
+    run(startUp + "type do\nalt h\nkey e\nkey g\n");
     EXPECT_EQ(program.spelling.typedWord, "g");
 }
 
