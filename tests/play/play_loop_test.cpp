@@ -50,12 +50,13 @@ TEST(FunctionKeyTest, SongKeysStayInPlayOthersGoToTheParents) {
 }
 
 TEST(PanelTest, EveryOneOfItsFortyZonesAnswers) {
-    for (int level : {2, 6}) {
+    // The play loop's panel: letter grid, buttons and digit row. (Level 6 has
+    // no digit row: its typing line is there.)
+    for (int level : {1, 2, 5}) {
         PlayFixture f(level);
         f.program->options.mouseFlag = 1;
         f.program->options.caseMode = 0;
-        enterGraphicsScreen(*f.program);
-        showPanel(*f.program);
+        dispatchEvent(*f.program, InputEvent{kRightButton, 0, 10, 10});
         const ClickZoneTable& zones = f.program->zones;
         ASSERT_EQ(zones.count, ClickZoneTable::kCapacity);
         EXPECT_EQ(zones.zones[39].code, '9');  // the last added

@@ -321,6 +321,7 @@ TEST(SpellingLoopTest, PanelButtonsTypeTheirKeys) {
     EXPECT_EQ(f.typedBand(), writtenBand("ab", 1)) << "the line is written again under the panel";
     EXPECT_GT(f.inked(229, 118, 265, 128), 0) << "MENU";
     EXPECT_GT(f.inked(277, 118, 313, 128), 0) << "ENTER";
+    EXPECT_EQ(f.program->zones.count, 26 + 4 + 2) << "letter grid, buttons and the line; no digit row";
 
     // SPACE, then <--- twice, then a click away from every button and one over the line.
     f.run("click left 290 140\n", SpellingEntry::loopStep);
