@@ -2,10 +2,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/demo.h"
 #include "app/program_exit.h"
 #include "media/fatal.h"
 #include "platform/sdl/sdl_host.h"
+#include "play/run_program.h"
 
 int main(int argc, char** argv) {
     tolimbo::SdlHostOptions options;
@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
     return tolimbo::runOnSdlHost(
         options,
         [](tolimbo::Platform& platform) {
-            // The program itself: the one line to change when the play loop takes over.
-            return tolimbo::runToExit(platform, [](tolimbo::Platform& p) { tolimbo::runDemo(p); });
+            return tolimbo::runToExit(platform, [](tolimbo::Platform& p) { tolimbo::runProgram(p); });
         },
         // Called on the program thread when the person asks the host to end it.
         [] { tolimbo::endProgram(); });

@@ -109,7 +109,17 @@ TimeOfDay ProgramSide::now() {
     return tod;
 }
 
-void ProgramSide::idle() { between(true); }
+void ProgramSide::idle() {
+    if (waitingForPerson_) {
+        // Nothing to time while a person is awaited: rest longer between polls,
+        // so a program waiting for a key costs next to no processor time.
+        waitingForPerson_ = false;
+        std::this_thread::sleep_for(std::chrono::microseconds(sdl_tuning::kInputPollMicroseconds));
+        between(false);
+        return;
+    }
+    between(true);
+}
 
 void ProgramSide::plotted(int pixels) {
     double rest = pace_.charge(pixels, seconds());

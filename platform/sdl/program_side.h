@@ -37,6 +37,7 @@ public:
     // Keyboard
     std::optional<KeyEntry> readKey() override;
     void flush() override { keys_.clear(); }
+    void waitingForInput() override { waitingForPerson_ = true; }
     // Mouse
     bool reset() override;
     void showPointer() override;
@@ -70,6 +71,7 @@ private:
     double lastOffer_ = -1;
     double lastEmptyPoll_ = -1;
     bool endCalled_ = false;
+    bool waitingForPerson_ = false;  // the next idle() waits for a person, not for time
 };
 
 }  // namespace tolimbo

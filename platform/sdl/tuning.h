@@ -12,6 +12,9 @@ constexpr double kShortestRestSeconds = 0.004;
 
 // A busy wait's idle(): a short sleep, so waiting costs next to no processor time.
 constexpr int kIdleSleepMicroseconds = 2000;
+// While the program waits for a key or a click: the rest between polls (a
+// person does not notice 15 ms).
+constexpr int kInputPollMicroseconds = 15000;
 // Video memory is offered to the screen at most this often while the program runs.
 constexpr double kFrameSeconds = 1.0 / 60;
 
