@@ -1,52 +1,23 @@
 #include "media/draw_string.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "media/fatal.h"
-#include "platform/headless/headless_host.h"
+#include "tests/media/screen_fixture.h"
 
 namespace tolimbo {
 namespace {
 
-class DrawStringTest : public ::testing::Test {
+class DrawStringTest : public ScreenTest {
 protected:
-    DrawStringTest() : screen(host.platform()) {
-        screen.selectScreen(ScreenKind::graphics);
-        screen.clearScreen();
-    }
+    DrawStringTest() { screen.clearScreen(); }
 
-    // Pixel indices of a rectangle, one string of digits per row.
-    std::vector<std::string> region(int x0, int y0, int width, int height) const {
-        std::vector<std::string> rows;
-        for (int y = y0; y < y0 + height; ++y) {
-            std::string row;
-            for (int x = x0; x < x0 + width; ++x) row += static_cast<char>('0' + host.video.pixel(x, y));
-            rows.push_back(row);
-        }
-        return rows;
-    }
-
-    int litPixels() const {
-        int n = 0;
-        for (auto p : host.video.pixels) n += p != 0;
-        return n;
-    }
+    int litPixels() const { return kScreenWidth * kScreenHeight - countPixels(0); }
 
     // The fatal message a string ends with, or "" when it runs through.
     std::string errorOf(std::string_view text, std::vector<RefValue> refs = {}) {
-        try {
-            drawStringRefs(screen, text, refs);
-        } catch (const ProgramExit& e) {
-            return e.message;
-        }
-        return "";
+        return fatalMessage([&] { drawStringRefs(screen, text, refs); });
     }
-
-    HeadlessHost host;
-    Screen screen;
 };
 
 struct PenCase {

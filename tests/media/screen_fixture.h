@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "media/fatal.h"
 #include "media/screen.h"
 #include "platform/headless/headless_host.h"
+#include "tests/support/pixel_rows.h"
 
 namespace tolimbo {
 
@@ -15,16 +15,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() { screen.selectScreen(ScreenKind::graphics); }
 
-    // The pixels of the w x h region at (x, y), one string of digits per row.
-    std::vector<std::string> region(int x, int y, int w, int h) const {
-        std::vector<std::string> rows;
-        for (int j = 0; j < h; ++j) {
-            std::string row;
-            for (int i = 0; i < w; ++i) row += static_cast<char>('0' + host.video.pixel(x + i, y + j));
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    Rows region(int x, int y, int w, int h) const { return pixelRows(host.video, x, y, w, h); }
     int countPixels(int colour) const {
         int n = 0;
         for (auto p : host.video.pixels) n += p == colour;
@@ -45,7 +36,5 @@ std::string fatalMessage(F&& f) {
     }
     return "";
 }
-
-using Rows = std::vector<std::string>;
 
 }  // namespace tolimbo

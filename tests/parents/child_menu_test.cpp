@@ -43,7 +43,7 @@ using ChildMenu = ParentsTest;
 int stripeY(int k) { return 16 * k + 4; }
 
 TEST_F(ChildMenu, DrawsTitleStripesRowsAndArrow) {
-    files.files["NUMBLEVL.kbx"] = optionsLine(options(1, 2, 4, 1, 0, 3, 1));
+    files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(1, 2, 4, 1, 0, 3, 1));
     host.then([&](HeadlessHost&) {
         const VideoMemory& v = host.video;
         EXPECT_EQ(v.kind, ScreenKind::graphics);
@@ -66,7 +66,7 @@ TEST_F(ChildMenu, DrawsTitleStripesRowsAndArrow) {
 }
 
 TEST_F(ChildMenu, MovingTheArrowLeavesTheRestOfTheScreen) {
-    files.files["NUMBLEVL.kbx"] = optionsLine(options(1, 2, 4, 1, 0, 3, 1));
+    files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(1, 2, 4, 1, 0, 3, 1));
     std::array<std::uint8_t, 64000> before{};
     host.then([&](HeadlessHost&) { before = host.video.pixels; });
     host.ext(scan::down);
@@ -94,7 +94,7 @@ TEST_F(ChildMenu, ResultsForTheCaller) {
         {"Space moves down and Enter chooses", 2, {{false, ' '}, {false, 'x'}, {false, 13}}, 27, 3, false},
     };
     for (const Case& c : cases) {
-        const std::string original = optionsLine(options(1, 2, 4, 1, 0, c.level, 1));
+        const std::string original = optionsLine(storedOptions(1, 2, 4, 1, 0, c.level, 1));
         files.files["NUMBLEVL.kbx"] = original;
         loadOptions(files, program.options);
         for (Key k : c.keys) k.extended ? host.ext(k.code) : host.key(k.code);
@@ -111,7 +111,7 @@ TEST_F(ChildMenu, ResultsForTheCaller) {
 }
 
 TEST_F(ChildMenu, AltHOnARowOpensHelpWithThatLevel) {
-    files.files["NUMBLEVL.kbx"] = optionsLine(options(1, 2, 4, 1, 0, 3, 1));
+    files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(1, 2, 4, 1, 0, 3, 1));
     loadOptions(files, program.options);
     host.ext(scan::down);
     host.ext(scan::down);
@@ -135,7 +135,7 @@ TEST_F(ChildMenu, ClicksOnStripesChooseAndOthersDoNot) {
         {"Quit", {{300, stripeY(7) + 14}}, 16, 3},
     };
     for (const Case& c : cases) {
-        files.files["NUMBLEVL.kbx"] = optionsLine(options(1, 2, 4, 1, 0, 3, 1));
+        files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(1, 2, 4, 1, 0, 3, 1));
         loadOptions(files, program.options);
         program.options.mouseFlag = 1;
         host.then([&](HeadlessHost&) { EXPECT_TRUE(host.pointerShown()) << c.what; });

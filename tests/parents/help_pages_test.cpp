@@ -95,7 +95,7 @@ TEST_F(HelpPages, PagesReadAsTabled) {
 }
 
 TEST_F(HelpPages, Page2HighlightsFollowTheOptions) {
-    useOptions(options(2, 2, 4, 0, 1, 1, 0));
+    useOptions(storedOptions(2, 2, 4, 0, 1, 1, 0));
     host.ext(scan::pgDn);
     host.then([&](HeadlessHost&) {
         EXPECT_EQ(trimmed(7), "  L - Lower case letters only.");  // at level 1 lower case is what it says
@@ -168,7 +168,7 @@ TEST_F(HelpPages, ExtendedKeysLeaveTheirCodeAndAltQEEndAtOnceFromPage1) {
         {"PgDn on page 2 changes nothing", {scan::pgDn, scan::pgDn}, "E", 1, false},
     };
     for (const Case& c : cases) {
-        const std::string original = optionsLine(options(1, 1, 4, 1, 0, 3, 1));
+        const std::string original = optionsLine(storedOptions(1, 1, 4, 1, 0, 3, 1));
         files.files["NUMBLEVL.kbx"] = original;
         loadOptions(files, program.options);
         for (int s : c.scans) host.ext(s);
@@ -191,7 +191,7 @@ TEST_F(HelpPages, Page2KeysAreUpperCased) {
         {'m', &Options::escapeMode, 2},   {'i', &Options::escapeMode, 1},
     };
     for (const Case& c : cases) {
-        useOptions(options(1, 1, 4, 1, 0, 3, 1));
+        useOptions(storedOptions(1, 1, 4, 1, 0, 3, 1));
         program.options.*c.field = c.field == &Options::escapeMode ? 3 - c.value : (c.value == 0 ? 1 : 0);  // the other value
         host.ext(scan::pgDn);
         host.key(c.key);

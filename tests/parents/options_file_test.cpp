@@ -7,23 +7,13 @@
 #include "media/fatal.h"
 #include "parents/options_file.h"
 #include "tests/parents/memory_files.h"
+#include "tests/parents/stored_options.h"
 
 namespace tolimbo {
 namespace {
 
 using testing::MemoryFiles;
-
-Options make(int caseMode, int escapeMode, int wordsLimit, int picturesOn, int fingerSpellOn, int level, int songsOn) {
-    Options o;
-    o.caseMode = caseMode;
-    o.escapeMode = escapeMode;
-    o.wordsLimit = wordsLimit;
-    o.picturesOn = picturesOn;
-    o.fingerSpellOn = fingerSpellOn;
-    o.level = level;
-    o.songsOn = songsOn;
-    return o;
-}
+using testing::storedOptions;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -44,19 +34,19 @@ ProgramExit exitOf(const std::function<void()>& f) {
 TEST(OptionsFile, LineIsZonedWithCrLf) {
     const std::string single = " 0" + blanks(12) + " 2" + blanks(12) + " 6" + blanks(12) + " 1" + blanks(12) +
                                " 0" + blanks(12) + " 4" + blanks(12) + " 1 \r\n";
-    EXPECT_EQ(optionsLine(make(0, 2, 6, 1, 0, 4, 1)), single);
+    EXPECT_EQ(optionsLine(storedOptions(0, 2, 6, 1, 0, 4, 1)), single);
     EXPECT_EQ(single.size(), 87u + 2);
 
     // 999 (Alt-5) and 99 (key 5 on help page 1) are stored as they were set.
     const std::string prefix = " 1" + blanks(12) + " 2" + blanks(12);
     const std::string suffix = " 1" + blanks(12) + " 0" + blanks(12) + " 5" + blanks(12) + " 1 \r\n";
-    EXPECT_EQ(optionsLine(make(1, 2, 999, 1, 0, 5, 1)), prefix + " 999 " + blanks(9) + suffix);
-    EXPECT_EQ(optionsLine(make(1, 2, 99, 1, 0, 5, 1)), prefix + " 99 " + blanks(10) + suffix);
+    EXPECT_EQ(optionsLine(storedOptions(1, 2, 999, 1, 0, 5, 1)), prefix + " 999 " + blanks(9) + suffix);
+    EXPECT_EQ(optionsLine(storedOptions(1, 2, 99, 1, 0, 5, 1)), prefix + " 99 " + blanks(10) + suffix);
 }
 
 TEST(OptionsFile, SaveThenLoadKeepsEveryField) {
     MemoryFiles files;
-    const Options saved = make(2, 1, 999, 0, 1, 6, 0);
+    const Options saved = storedOptions(2, 1, 999, 0, 1, 6, 0);
     saveOptions(files, saved);
     ASSERT_EQ(files.files.size(), 1u);
     EXPECT_EQ(files.files.begin()->second, optionsLine(saved));
@@ -83,10 +73,10 @@ TEST(OptionsFile, HandEditedFileLoadsAndIsRewrittenZoned) {
         files.files["NUMBLEVL.kbx"] = c.text;
         Options o;
         loadOptions(files, o);
-        expectSameOptions(o, make(0, 2, 6, 1, 0, 4, 1));
+        expectSameOptions(o, storedOptions(0, 2, 6, 1, 0, 4, 1));
         saveOptions(files, o);
         EXPECT_EQ(files.files.size(), 1u) << c.text;
-        EXPECT_EQ(files.files["NUMBLEVL.kbx"], optionsLine(make(0, 2, 6, 1, 0, 4, 1))) << c.text;
+        EXPECT_EQ(files.files["NUMBLEVL.kbx"], optionsLine(storedOptions(0, 2, 6, 1, 0, 4, 1))) << c.text;
     }
 }
 
@@ -94,18 +84,18 @@ TEST(OptionsFile, FieldOutsideItsRangeGetsTheShippedValue) {
     const Options shipped = shippedOptions();
     struct Case { const char* text; Options expected; };
     const Case cases[] = {
-        {"3 2 6 1 0 4 1", make(shipped.caseMode, 2, 6, 1, 0, 4, 1)},
-        {"0 0 6 1 0 4 1", make(0, shipped.escapeMode, 6, 1, 0, 4, 1)},
-        {"0 2 5 1 0 4 1", make(0, 2, shipped.wordsLimit, 1, 0, 4, 1)},
-        {"0 2 99 1 0 4 1", make(0, 2, 99, 1, 0, 4, 1)},
-        {"0 2 6 2 0 4 1", make(0, 2, 6, shipped.picturesOn, 0, 4, 1)},
-        {"0 2 6 1 -1 4 1", make(0, 2, 6, 1, shipped.fingerSpellOn, 4, 1)},
-        {"0 2 6 1 0 9 1", make(0, 2, 6, 1, 0, shipped.level, 1)},
-        {"0 2 6 1 0 0 1", make(0, 2, 6, 1, 0, shipped.level, 1)},
-        {"0 2 6 1 0 4 5", make(0, 2, 6, 1, 0, 4, shipped.songsOn)},
-        {"0 2 6 1 0 x 1", make(0, 2, 6, 1, 0, shipped.level, 1)},        // not a number
-        {"0 2 6 1 0 99999 1", make(0, 2, 6, 1, 0, shipped.level, 1)},    // beyond 16 bits
-        {"0 2 6 1 0 3.6 1", make(0, 2, 6, 1, 0, 4, 1)},                 // a fraction rounds
+        {"3 2 6 1 0 4 1", storedOptions(shipped.caseMode, 2, 6, 1, 0, 4, 1)},
+        {"0 0 6 1 0 4 1", storedOptions(0, shipped.escapeMode, 6, 1, 0, 4, 1)},
+        {"0 2 5 1 0 4 1", storedOptions(0, 2, shipped.wordsLimit, 1, 0, 4, 1)},
+        {"0 2 99 1 0 4 1", storedOptions(0, 2, 99, 1, 0, 4, 1)},
+        {"0 2 6 2 0 4 1", storedOptions(0, 2, 6, shipped.picturesOn, 0, 4, 1)},
+        {"0 2 6 1 -1 4 1", storedOptions(0, 2, 6, 1, shipped.fingerSpellOn, 4, 1)},
+        {"0 2 6 1 0 9 1", storedOptions(0, 2, 6, 1, 0, shipped.level, 1)},
+        {"0 2 6 1 0 0 1", storedOptions(0, 2, 6, 1, 0, shipped.level, 1)},
+        {"0 2 6 1 0 4 5", storedOptions(0, 2, 6, 1, 0, 4, shipped.songsOn)},
+        {"0 2 6 1 0 x 1", storedOptions(0, 2, 6, 1, 0, shipped.level, 1)},        // not a number
+        {"0 2 6 1 0 99999 1", storedOptions(0, 2, 6, 1, 0, shipped.level, 1)},    // beyond 16 bits
+        {"0 2 6 1 0 3.6 1", storedOptions(0, 2, 6, 1, 0, 4, 1)},                 // a fraction rounds
     };
     for (const Case& c : cases) {
         MemoryFiles files;
@@ -136,7 +126,7 @@ TEST(OptionsFile, FullDiskEndsAndKeepsTheOldFile) {
     MemoryFiles files;
     files.files["NUMBLEVL.kbx"] = "old";
     files.diskFull = true;
-    ProgramExit e = exitOf([&] { saveOptions(files, make(0, 2, 6, 1, 0, 4, 1)); });
+    ProgramExit e = exitOf([&] { saveOptions(files, storedOptions(0, 2, 6, 1, 0, 4, 1)); });
     EXPECT_EQ(e.message, "Disk full");
     EXPECT_EQ(e.file, "numblevl.kbx");
     EXPECT_EQ(files.files["NUMBLEVL.kbx"], "old");

@@ -15,6 +15,7 @@
 #include "platform/headless/headless_host.h"
 #include "play/program.h"
 #include "tests/parents/memory_files.h"
+#include "tests/parents/stored_options.h"
 
 namespace tolimbo::testing {
 
@@ -54,24 +55,12 @@ protected:
                                35, 40, 35, 36, 37, 40, 39, 46, 40, 40, 37, 25, 32, 22, 22};
         program.lowerWidths = {29, 29, 27, 29, 28, 28, 29, 23, 12, 28, 24, 12, 35, 24, 28,
                                29, 29, 23, 30, 26, 28, 24, 34, 25, 24, 30, 25, 32, 22, 22};
-        files.files["NUMBLEVL.kbx"] = optionsLine(options(1, 1, 4, 1, 0, 3, 1));
+        files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(1, 1, 4, 1, 0, 3, 1));
         std::string personal;
         for (int i = 0; i < 25; ++i) personal += "\r\n";
         files.files["personal.kbx"] = personal;
     }
 
-    static Options options(int caseMode, int escapeMode, int wordsLimit, int picturesOn, int fingerSpellOn, int level,
-                           int songsOn) {
-        Options o;
-        o.caseMode = caseMode;
-        o.escapeMode = escapeMode;
-        o.wordsLimit = wordsLimit;
-        o.picturesOn = picturesOn;
-        o.fingerSpellOn = fingerSpellOn;
-        o.level = level;
-        o.songsOn = songsOn;
-        return o;
-    }
     void useOptions(const Options& o) {
         int mouseFlag = program.options.mouseFlag;
         program.options = o;

@@ -23,7 +23,7 @@ TEST_F(StatusScreen, ShowsLevelCaseAndPicturesAtStartUp) {
          "Both upper case and lower case letters.", "Pictures with words."},
     };
     for (const Case& c : cases) {
-        files.files["NUMBLEVL.kbx"] = optionsLine(options(c.caseMode, 1, 4, c.picturesOn, 0, c.level, 1));
+        files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(c.caseMode, 1, 4, c.picturesOn, 0, c.level, 1));
         host.then([&](HeadlessHost&) {
             EXPECT_EQ(trimmed(5) + " ", "         You are in level  " + std::to_string(c.level) + " ");
             EXPECT_EQ(trimmed(7), "         " + std::string(c.levelRow));
@@ -44,7 +44,7 @@ TEST_F(StatusScreen, ShowsLevelCaseAndPicturesAtStartUp) {
 }
 
 TEST_F(StatusScreen, KeysTypedBeforeItAreThrownAway) {
-    files.files["NUMBLEVL.kbx"] = optionsLine(options(1, 1, 4, 1, 0, 3, 1));
+    files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(1, 1, 4, 1, 0, 3, 1));
     host.pushExtended(scan::altQ);  // typed while the program was busy
     host.key('x');
     EXPECT_EQ(controls(1, 2), 2);
@@ -70,7 +70,7 @@ TEST_F(StatusScreen, AltKeysDuringPlay) {
         EXPECT_EQ(controls(2, c.first), c.request) << c.what;
         EXPECT_EQ(program.options.caseMode, c.caseMode) << c.what;
         EXPECT_EQ(host.video.kind == ScreenKind::text, c.shown) << c.what;
-        EXPECT_EQ(optionsFile(), optionsLine(options(1, 1, 4, 1, 0, 3, 1))) << c.what;  // nothing written
+        EXPECT_EQ(optionsFile(), optionsLine(storedOptions(1, 1, 4, 1, 0, 3, 1))) << c.what;  // nothing written
     }
 }
 

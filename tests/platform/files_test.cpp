@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "platform/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace tolimbo {
 namespace {
@@ -12,27 +12,20 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tolimbo_files_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void touch(const std::string& name, const std::string& text = "x") { std::ofstream(dir / name) << text; }
-    fs::path dir;
+    void touch(const std::string& name, const std::string& text = "x") { temp.write(name, text); }
+    const testing::TempDir temp;
 };
 
 TEST_F(FilesTest, LookupIgnoresCase) {
     touch("numblevl.KBX", "1");
-    DirectoryFiles files(dir.string());
+    DirectoryFiles files(temp.path().string());
     EXPECT_EQ(files.lookup("NUMBLEVL.kbx"), "numblevl.KBX");
     EXPECT_EQ(files.readAll("NumbLevl.Kbx"), "1");
     EXPECT_FALSE(files.lookup("personal.kbx"));
 }
 
 TEST_F(FilesTest, NamesThatLeaveTheDirectoryAreRefused) {
-    DirectoryFiles files(dir.string());
+    DirectoryFiles files(temp.path().string());
     EXPECT_FALSE(files.lookup("../etc"));
     EXPECT_FALSE(files.writeAll("sub/x.kbx", "data"));
     EXPECT_FALSE(files.writeAll("..", "data"));
@@ -40,9 +33,10 @@ TEST_F(FilesTest, NamesThatLeaveTheDirectoryAreRefused) {
 
 TEST_F(FilesTest, WriteReplacesTheFileUnderItsOwnSpelling) {
     touch("Personal.KBX", "old");
-    DirectoryFiles files(dir.string());
+    DirectoryFiles files(temp.path().string());
     ASSERT_TRUE(files.writeAll("personal.kbx", "new"));
     EXPECT_EQ(files.readAll("personal.kbx"), "new");
+    const fs::path& dir = temp.path();
     EXPECT_TRUE(fs::exists(dir / "Personal.KBX"));
     EXPECT_FALSE(fs::exists(dir / "personal.kbx") && !fs::equivalent(dir / "personal.kbx", dir / "Personal.KBX"));
     EXPECT_FALSE(fs::exists(dir / "Personal.KBX.tmp"));
@@ -53,7 +47,7 @@ TEST_F(FilesTest, ListMatchesPatternWithoutCase) {
     touch("dog.P11");
     touch("cat.p12");
     touch("p11");
-    DirectoryFiles files(dir.string());
+    DirectoryFiles files(temp.path().string());
     EXPECT_EQ(files.list("*.p11"), (std::vector<std::string>{"MARY.p11", "dog.P11"}));
 }
 

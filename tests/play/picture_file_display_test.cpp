@@ -1,31 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "play/key_dispatch.h"
 #include "play/picture_files.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tools/common/pcx_writer.h"
 
 namespace tolimbo {
 namespace {
 
-namespace fs = std::filesystem;
-
 class PictureFileDisplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tolimbo_show_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir / name, std::ios::binary) << bytes;
-    }
     static PcxPicture filled(int width, int height, std::uint8_t colour) {
         PcxPicture p;
         p.width = width;
@@ -35,12 +20,12 @@ protected:
     }
     // A fixture whose picture files were listed at start-up.
     std::unique_ptr<PlayFixture> start() {
-        auto f = std::make_unique<PlayFixture>(2, dir.string());
+        auto f = std::make_unique<PlayFixture>(2, temp.path().string());
         listPictureFiles(f->host.platform().files, 40, "*.p11", f->program->pictureFiles);
         f->host.video.kind = ScreenKind::graphics;
         return f;
     }
-    fs::path dir;
+    const testing::TempDir temp;
 };
 
 TEST_F(PictureFileDisplayTest, FullScreenImageStandsAtTheTopLeftInItsPalette) {
@@ -49,7 +34,7 @@ TEST_F(PictureFileDisplayTest, FullScreenImageStandsAtTheTopLeftInItsPalette) {
     p.pixels[199 * 320 + 319] = 2;
     p.palette = 0;
     p.background = 4;
-    write("REX.p11", encodePcx(p));
+    temp.write("REX.p11", encodePcx(p));
     auto f = start();
     f->program->play.currentWord = "Rex";
     EXPECT_EQ(showPictureFile(*f->program), 1);
@@ -62,7 +47,7 @@ TEST_F(PictureFileDisplayTest, FullScreenImageStandsAtTheTopLeftInItsPalette) {
 }
 
 TEST_F(PictureFileDisplayTest, SmallerImageIsCentredAboveTheWord) {
-    write("rex.P11", encodePcx(filled(100, 50, 2)));
+    temp.write("rex.P11", encodePcx(filled(100, 50, 2)));
     auto f = start();
     f->program->play.currentWord = "rex";
     EXPECT_EQ(showPictureFile(*f->program), 1);
@@ -79,10 +64,10 @@ TEST_F(PictureFileDisplayTest, SmallerImageIsCentredAboveTheWord) {
 TEST_F(PictureFileDisplayTest, UnfitFilesShowNothing) {
     PcxPicture wide = filled(320, 200, 3);
     wide.horizontalResolution = 640;
-    write("WIDE.p11", encodePcx(wide));
+    temp.write("WIDE.p11", encodePcx(wide));
     std::string damaged = encodePcx(filled(320, 200, 3));
-    write("BROKEN.p11", damaged.substr(0, damaged.size() / 2));
-    write("OTHER.p11", encodePcx(filled(320, 200, 3)));
+    temp.write("BROKEN.p11", damaged.substr(0, damaged.size() / 2));
+    temp.write("OTHER.p11", encodePcx(filled(320, 200, 3)));
     auto f = start();
     for (const char* word : {"wide", "broken", "nobody"}) {
         f->program->play.currentWord = word;
@@ -92,7 +77,7 @@ TEST_F(PictureFileDisplayTest, UnfitFilesShowNothing) {
 }
 
 TEST_F(PictureFileDisplayTest, PersonalWordPictureReplacesTheBuiltInOne) {
-    write("MARYANN.p11", encodePcx(filled(320, 200, 2)));
+    temp.write("MARYANN.p11", encodePcx(filled(320, 200, 2)));
     auto f = start();
     f->setPersonal({{1, "Mary-Ann"}});
     handleOrdinaryKey(*f->program, 'm');

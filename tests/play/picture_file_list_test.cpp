@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "play/picture_files.h"
+#include "tests/support/temp_dir.h"
 
 namespace tolimbo {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(PictureFileNameTest, WordsLoseBlanksAndMarksAndKeepEightCharacters) {
     struct Case { const char* word; const char* base; };
@@ -21,15 +17,8 @@ TEST(PictureFileNameTest, WordsLoseBlanksAndMarksAndKeepEightCharacters) {
 
 class ListPictureFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tolimbo_p11_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    void touch(const std::string& name) { std::ofstream(dir / name) << "x"; }
-    fs::path dir;
+    void touch(const std::string& name) { temp.write(name, "x"); }
+    const testing::TempDir temp;
 };
 
 TEST_F(ListPictureFilesTest, BaseNamesInUpperCaseOnlyWithShortBases) {
@@ -37,7 +26,7 @@ TEST_F(ListPictureFilesTest, BaseNamesInUpperCaseOnlyWithShortBases) {
     touch("Rex.P11");
     touch("christopher.p11");  // the period stands after character 9: not a picture name
     touch("dog.p12");
-    DirectoryFiles files(dir.string());
+    DirectoryFiles files(temp.path().string());
     PictureFiles list;
     EXPECT_EQ(listPictureFiles(files, 40, "*.p11", list), 2);
     std::vector<std::string> names(list.names.begin() + 1, list.names.begin() + 1 + list.count);
@@ -47,7 +36,7 @@ TEST_F(ListPictureFilesTest, BaseNamesInUpperCaseOnlyWithShortBases) {
 
 TEST_F(ListPictureFilesTest, NoMoreThanTheLimit) {
     for (int i = 0; i < 45; ++i) touch("pic" + std::to_string(i) + ".p11");
-    DirectoryFiles files(dir.string());
+    DirectoryFiles files(temp.path().string());
     PictureFiles list;
     EXPECT_EQ(listPictureFiles(files, 40, "*.p11", list), 40);
     EXPECT_EQ(list.count, 40);

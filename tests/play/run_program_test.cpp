@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "parents/options_file.h"
 #include "play/graphics_screen.h"
 #include "play/run_program.h"
 #include "play/word_display.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tools/common/pcx_writer.h"
 #include "tools/common/replay_script.h"
 
@@ -22,10 +22,6 @@ using Pixels = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("tolimbo_run_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         options = shippedOptions();
         options.level = 2;
         options.wordsLimit = 2;
@@ -33,7 +29,6 @@ protected:
         options.caseMode = 1;
         name = "Ann";
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // The options as a parent might type them: a rewrite by the program would
     // put them in its own zoned form.
@@ -44,21 +39,19 @@ protected:
                std::to_string(o.level) + "," + std::to_string(o.songsOn) + "\r\n";
     }
     void writeFiles() {
-        std::ofstream(dir / "NUMBLEVL.kbx", std::ios::binary) << handWritten();
-        std::ofstream personal(dir / "personal.kbx", std::ios::binary);
-        for (int i = 1; i <= 25; ++i) personal << (i == 1 ? name : "") << "\r\n";
+        temp.write("NUMBLEVL.kbx", handWritten());
+        std::string personal;
+        for (int i = 1; i <= 25; ++i) personal += (i == 1 ? name : "") + "\r\n";
+        temp.write("personal.kbx", personal);
     }
-    std::string optionsFile() {
-        std::ifstream in(dir / "NUMBLEVL.kbx", std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string optionsFile() { return temp.read("NUMBLEVL.kbx"); }
 
     // Runs a session past the opening screen and the first parents' screen (the
     // child's menu, Enter keeping its level; or the status screen); the host is
     // kept so its screen can be looked at.
     ReplayResult run(const std::string& text, bool mouse = false) {
         writeFiles();
-        host = std::make_unique<HeadlessHost>(dir.string());
+        host = std::make_unique<HeadlessHost>(temp.path().string());
         host->setMousePresent(mouse);
         ReplayScript script;
         std::string error;
@@ -84,7 +77,7 @@ protected:
         return f.host.video.pixels;
     }
 
-    fs::path dir;
+    const testing::TempDir temp;
     Options options;
     std::string name;
     std::unique_ptr<HeadlessHost> host;
@@ -128,8 +121,8 @@ TEST_F(SessionTest, AltESavesThenSaysGoodbye) {
 
 TEST_F(SessionTest, MissingOptionsFileEndsBeforeAnyGreeting) {
     writeFiles();
-    fs::remove(dir / "NUMBLEVL.kbx");
-    HeadlessHost h(dir.string());
+    fs::remove(temp.path() / "NUMBLEVL.kbx");
+    HeadlessHost h(temp.path().string());
     ReplayScript pastOpening;
     std::string error;
     ASSERT_TRUE(parseReplayScript("key space\n", pastOpening, error));
@@ -205,7 +198,7 @@ TEST_F(SessionTest, PictureFilesListedAtStartShowForTheirWord) {
     picture.width = 320;
     picture.height = 200;
     picture.pixels.assign(320 * 200, 2);
-    std::ofstream(dir / "ann.P11", std::ios::binary) << encodePcx(picture);
+    temp.write("ann.P11", encodePcx(picture));
     Pixels shown = screenAfter("key a\n");  // level 2: the name in place of "apple"
     EXPECT_EQ(shown[5 * kScreenWidth + 5], 2);
     EXPECT_EQ(shown[60 * kScreenWidth + 160], 2);  // no name written again at y 50

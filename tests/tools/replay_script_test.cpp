@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "media/fatal.h"
 #include "parents/mouse.h"
 #include "play/input_polling.h"
+#include "tests/support/temp_dir.h"
 #include "tools/common/replay_script.h"
 
 namespace tolimbo {
@@ -135,21 +133,20 @@ TEST(ReplayRunTest, TypeGivesOneKeyPerWaitAndClicksNeedAMouse) {
     EXPECT_EQ(clicks[1].kind, kRightButton);
 }
 
-std::string snapBytes(const std::string& script, const std::string& file, ReplayResult& r) {
+// Runs the script with `snap FILE` appended after `before`, and returns what it wrote.
+std::string snapBytes(const std::string& before, const std::string& after, ReplayResult& r) {
+    const testing::TempDir temp;
+    const std::string file = (temp.path() / "snap.idx").string();
     HeadlessHost host;
     host.video.kind = ScreenKind::graphics;
     std::vector<Seen> seen;
-    r = runReplay(host, parse(script), recorder(host, seen));
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(file);
-    return bytes;
+    r = runReplay(host, parse(before + "snap " + file + "\n" + after), recorder(host, seen));
+    return temp.read("snap.idx");
 }
 
 TEST(ReplayRunTest, SnapAfterAnEventSeesWhatTheEventDid) {
-    std::string file = (std::filesystem::temp_directory_path() / ("tolimbo_snap_" + std::to_string(::getpid()) + ".idx")).string();
     ReplayResult r;
-    std::string bytes = snapBytes("key d\nkey p\nsnap " + file + "\n", file, r);
+    std::string bytes = snapBytes("key d\nkey p\n", "", r);
     EXPECT_TRUE(r.waiting);
     ASSERT_EQ(bytes.size(), 64000u);
     EXPECT_EQ(bytes[0], 3);
@@ -157,9 +154,8 @@ TEST(ReplayRunTest, SnapAfterAnEventSeesWhatTheEventDid) {
 }
 
 TEST(ReplayRunTest, WaitCountsFromTheLineBeforeWhateverTheProgramDoes) {
-    std::string file = (std::filesystem::temp_directory_path() / ("tolimbo_snap_" + std::to_string(::getpid()) + ".idx")).string();
     ReplayResult r;
-    std::string bytes = snapBytes("key p\nwait 1\nsnap " + file + "\nkey x\n", file, r);
+    std::string bytes = snapBytes("key p\nwait 1\n", "key x\n", r);
     EXPECT_TRUE(r.waiting);
     ASSERT_EQ(bytes.size(), 64000u);
     EXPECT_EQ(bytes[1], 1);  // one second into the three-second drawing

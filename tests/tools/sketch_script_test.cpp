@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/headless_host.h"
+#include "tests/support/pixel_rows.h"
 
 namespace tolimbo {
 namespace {
@@ -14,15 +15,7 @@ class SketchScriptTest : public ::testing::Test {
 protected:
     SketchScriptTest() : screen(host.platform()), context(screen) { startSketchScreen(screen); }
 
-    std::vector<std::string> region(int x0, int y0, int width, int height) const {
-        std::vector<std::string> rows;
-        for (int y = y0; y < y0 + height; ++y) {
-            std::string row;
-            for (int x = x0; x < x0 + width; ++x) row += static_cast<char>('0' + host.video.pixel(x, y));
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    Rows region(int x, int y, int w, int h) const { return pixelRows(host.video, x, y, w, h); }
 
     HeadlessHost host;
     Screen screen;
