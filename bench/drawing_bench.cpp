@@ -1,24 +1,14 @@
 // Speed of the screen's drawing primitives on the headless host.
 #include <benchmark/benchmark.h>
 
-#include "media/screen.h"
-#include "platform/headless/headless_host.h"
+#include "bench/graphics_bench.h"
 
 namespace tolimbo {
 namespace {
 
-struct Bench {
-    Bench() : screen(host.platform()) {
-        screen.selectScreen(ScreenKind::graphics);
-        screen.clearScreen();
-    }
-    HeadlessHost host;
-    Screen screen;
-};
-
 // A fan of 64 lines from the centre to every side: all octants, about 11,000 pixels.
 void lineFan(benchmark::State& state) {
-    Bench b;
+    GraphicsBench b;
     for (auto _ : state) {
         for (int i = 0; i < 16; ++i) {
             b.screen.drawLine(at(160, 100), at(i * 20, 0), 1);
@@ -34,7 +24,7 @@ BENCHMARK(lineFan);
 
 // Lines mostly off the screen: the skipped pixels cost too.
 void lineOffScreen(benchmark::State& state) {
-    Bench b;
+    GraphicsBench b;
     for (auto _ : state) {
         b.screen.drawLine(at(-2000, -50), at(2000, 250), 3);
         benchmark::ClobberMemory();
@@ -43,7 +33,7 @@ void lineOffScreen(benchmark::State& state) {
 BENCHMARK(lineOffScreen);
 
 void circle(benchmark::State& state) {
-    Bench b;
+    GraphicsBench b;
     const float radius = static_cast<float>(state.range(0));
     for (auto _ : state) {
         b.screen.drawEllipse(at(160, 100), radius, 3);
@@ -53,7 +43,7 @@ void circle(benchmark::State& state) {
 BENCHMARK(circle)->Arg(6)->Arg(40)->Arg(150);
 
 void arcWithAspect(benchmark::State& state) {
-    Bench b;
+    GraphicsBench b;
     for (auto _ : state) {
         b.screen.drawEllipse(at(160, 100), 80, 2, 0.5, 4.0, 1.1);
         benchmark::ClobberMemory();
@@ -64,7 +54,7 @@ BENCHMARK(arcWithAspect);
 // The whole screen inside a frame, painted with alternating colours so that
 // every round paints all of it again (a span already in the paint colour stops).
 void fillScreen(benchmark::State& state) {
-    Bench b;
+    GraphicsBench b;
     b.screen.drawBox(at(0, 0), at(319, 199), 3);
     int colour = 1;
     for (auto _ : state) {
@@ -79,7 +69,7 @@ BENCHMARK(fillScreen);
 
 // A fill around many islands: a grid of small circles splits the spans.
 void fillAroundIslands(benchmark::State& state) {
-    Bench b;
+    GraphicsBench b;
     b.screen.drawBox(at(0, 0), at(319, 199), 3);
     for (int y = 12; y < 200; y += 20)
         for (int x = 12; x < 320; x += 20) b.screen.drawEllipse(at(x, y), 6, 3);

@@ -76,30 +76,23 @@ void Screen::drawEllipse(Pt centre, float radius, int colour, double startAngle,
         ++plotted;
     };
 
+    // The squeeze falls on the vertical axis, or on the horizontal one when the
+    // axes are swapped.
+    auto across = [&](int n) { return swapAxes ? s(n) : n; };
+    auto down = [&](int n) { return swapAxes ? n : s(n); };
     int x = 0, y = r, d = 1 - r;
     for (;;) {
         // Octant k: even ones run away from an axis (position k*r45 + x),
         // odd ones towards one ((k+1)*r45 - x).
-        const int sx = s(x), sy = s(y);
-        if (!swapAxes) {
-            put(y, -sx, x);
-            put(x, -sy, 2 * r45 - x);
-            put(-x, -sy, 2 * r45 + x);
-            put(-y, -sx, 4 * r45 - x);
-            put(-y, sx, 4 * r45 + x);
-            put(-x, sy, 6 * r45 - x);
-            put(x, sy, 6 * r45 + x);
-            put(y, sx, 8 * r45 - x);
-        } else {
-            put(sy, -x, x);
-            put(sx, -y, 2 * r45 - x);
-            put(-sx, -y, 2 * r45 + x);
-            put(-sy, -x, 4 * r45 - x);
-            put(-sy, x, 4 * r45 + x);
-            put(-sx, y, 6 * r45 - x);
-            put(sx, y, 6 * r45 + x);
-            put(sy, x, 8 * r45 - x);
-        }
+        const int hx = across(x), hy = across(y), vx = down(x), vy = down(y);
+        put(hy, -vx, x);
+        put(hx, -vy, 2 * r45 - x);
+        put(-hx, -vy, 2 * r45 + x);
+        put(-hy, -vx, 4 * r45 - x);
+        put(-hy, vx, 4 * r45 + x);
+        put(-hx, vy, 6 * r45 - x);
+        put(hx, vy, 6 * r45 + x);
+        put(hy, vx, 8 * r45 - x);
         if (x >= y) break;
         if (d >= 0) {
             d += 2 * (x - y) + 5;

@@ -109,6 +109,7 @@ private:
     void requireGraphics() const;
     Pt resolve(Pt p) const { return p.relative ? Pt{penX_ + p.x, penY_ + p.y, false} : p; }
     void movePen(int x, int y);
+    void takeEnds(Pt& p1, Pt& p2, int colour);  // the ends and colour of a line or box
     static bool onScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
     int lineRaster(int x1, int y1, int x2, int y2, int colour);  // pixels plotted
     void putChar(std::uint8_t ch);

@@ -56,35 +56,31 @@ void Screen::rasterLine(int x1, int y1, int x2, int y2, int colour) {
     if (int n = lineRaster(x1, y1, x2, y2, colour)) platform_.pacer.plotted(n);
 }
 
-void Screen::drawLine(Pt p1, Pt p2, int colour) {
+// A relative second point counts from the first: the pen moves to each in turn
+// and stays on the second.
+void Screen::takeEnds(Pt& p1, Pt& p2, int colour) {
     requireGraphics();
     p1 = resolve(p1);
     movePen(p1.x, p1.y);
     p2 = resolve(p2);
     movePen(p2.x, p2.y);
     colour_ = clampColour(colour);
+}
+
+void Screen::drawLine(Pt p1, Pt p2, int colour) {
+    takeEnds(p1, p2, colour);
     rasterLine(p1.x, p1.y, p2.x, p2.y, colour_);
 }
 
 void Screen::drawBox(Pt p1, Pt p2, int colour) {
-    requireGraphics();
-    p1 = resolve(p1);
-    movePen(p1.x, p1.y);
-    p2 = resolve(p2);
-    movePen(p2.x, p2.y);
-    colour_ = clampColour(colour);
+    takeEnds(p1, p2, colour);
     int n = lineRaster(p1.x, p1.y, p2.x, p1.y, colour_) + lineRaster(p2.x, p1.y, p2.x, p2.y, colour_) +
             lineRaster(p2.x, p2.y, p1.x, p2.y, colour_) + lineRaster(p1.x, p2.y, p1.x, p1.y, colour_);
     if (n) platform_.pacer.plotted(n);
 }
 
 void Screen::fillBox(Pt p1, Pt p2, int colour) {
-    requireGraphics();
-    p1 = resolve(p1);
-    movePen(p1.x, p1.y);
-    p2 = resolve(p2);
-    movePen(p2.x, p2.y);
-    colour_ = clampColour(colour);
+    takeEnds(p1, p2, colour);
     // Off-screen parts are skipped, as for lines.
     const int left = std::max(std::min(p1.x, p2.x), 0), right = std::min(std::max(p1.x, p2.x), kScreenWidth - 1);
     const int top = std::max(std::min(p1.y, p2.y), 0), bottom = std::min(std::max(p1.y, p2.y), kScreenHeight - 1);
