@@ -94,6 +94,17 @@ TEST_F(SketchScriptTest, FailingLineIsNamedAndStopsTheScript) {
     EXPECT_EQ(region(0, 0, 5, 1)[0], "33330");
 }
 
+// A `-` leaves an optional value out without taking the place of the next one.
+TEST_F(SketchScriptTest, DashLeavesOutOnlyItsOwnValue) {
+    const SketchResult r = runSketch(context, "circle 20 20 10 2 - 1.6\ncircle 60 20 10 - 1.6 - 2\n");
+    ASSERT_EQ(r.line, 0) << r.message;
+    const auto drawn = host.video.pixels;
+    startSketchScreen(screen);
+    screen.drawEllipse(at(20, 20), 10, 2, -1, 1.6);
+    screen.drawEllipse(at(60, 20), 10, 3, 1.6, -1, 2);
+    EXPECT_EQ(host.video.pixels, drawn);
+}
+
 // The glyph statement draws at the pen: upper-case A leaves the pen at its fill seed.
 TEST_F(SketchScriptTest, GlyphIsDrawnAtThePen) {
     const SketchResult r = runSketch(context, "draw bm20,10\nglyph 0 16 2 0\n");

@@ -69,21 +69,20 @@ float SketchArgs::real(std::string_view what) {
     return v.value_or(0);
 }
 
+bool SketchArgs::leftOut() {
+    if (next_ >= words_.size()) return true;
+    if (words_[next_] != "-") return false;
+    ++next_;
+    return true;
+}
+
 std::optional<int> SketchArgs::optionalInteger(std::string_view what) {
-    if (next_ >= words_.size()) return std::nullopt;
-    if (words_[next_] == "-") {
-        ++next_;
-        return std::nullopt;
-    }
+    if (leftOut()) return std::nullopt;
     return integer(what);
 }
 
 std::optional<float> SketchArgs::optionalReal(std::string_view what) {
-    if (next_ >= words_.size()) return std::nullopt;
-    if (words_[next_] == "-") {
-        ++next_;
-        return std::nullopt;
-    }
+    if (leftOut()) return std::nullopt;
     return real(what);
 }
 

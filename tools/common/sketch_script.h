@@ -48,6 +48,7 @@ public:
 
 private:
     const std::string* take(std::string_view what);
+    bool leftOut();  // at the end, or on a `-` (which it passes)
     void fail(std::string message);
 
     std::vector<std::string> words_;
