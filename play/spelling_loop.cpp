@@ -105,6 +105,8 @@ LoopStep spellingExtendedKey(Program& program, int scanCode) {
     // F8, F9 and F10 play their songs on a cleared screen: the line is gone.
     handleFunctionKeys(program, scanCode);
     if (program.play.request == 0) {
+        // The song cleared the panel away with the rest of the screen.
+        program.spelling.panelShown = false;
         startNewLine(program);
         return LoopStep::nextCycle;
     }

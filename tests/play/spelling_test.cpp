@@ -202,6 +202,19 @@ TEST(SpellingLoopTest, FunctionKeyDuringSlashPictureLeavesPicturesOff) {
     EXPECT_EQ(f.program->options.picturesOn, 0);
 }
 
+// A song clears the panel away with the rest of the screen: the new line starts
+// on a cleared screen, and the next right click brings the panel back.
+TEST(SpellingLoopTest, SongOverThePanelTakesThePanelAway) {
+    SpellingFixture f(true);
+    f.run("click right 100 100\nf8\nkey q\n");
+    EXPECT_FALSE(f.line().panelShown);
+    EXPECT_EQ(f.line().typedWord, "q");
+    EXPECT_EQ(f.inked(0, 0, 319, kTypingLineY - 1), 0) << "the song's letter grid is gone";
+    f.run("click right 100 100\n", SpellingEntry::loopStep);
+    EXPECT_TRUE(f.line().panelShown);
+    EXPECT_GT(f.inked(229, 118, 265, 128), 0) << "MENU";
+}
+
 TEST(SpellingLoopTest, SpaceFirstIsIgnoredAndIceCreamMatches) {
     SpellingFixture f;
     f.run("key space\nkey .\n");
