@@ -33,7 +33,7 @@ constexpr NoticeLine kNotice[] = {
     {19, 1, "Tolimbo is free software under the MIT licence (see the file LICENSE): you may"},
     {20, 1, "use, copy, change and share it. It comes with no warranty of any kind."},
     {21, 1, "It is a modern version of a program for the 320x200 four-colour PC screen."},
-    {22, 1, " Only Alt-Q and Alt-E end the program: a child cannot leave it by chance. "},
+    {22, 1, " Besides Alt-Q and Alt-E, only Quit in the child's menu ends the program. "},
     {23, 1, "Made for children learning their letters, and for the people who sit with them."},
     {24, 1, "Have fun!"},
 };
