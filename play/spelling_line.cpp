@@ -115,6 +115,9 @@ void eraseLastCharacter(Program& program) {
         width = 100;
     }
 
+    // A personal word written by hand wider than the screen was drawn past its
+    // right edge: a character wholly beyond it leaves nothing to erase.
+    if (play.wordX > 319) return;
     // Exclusive-or of the place with a copy of itself leaves it black.
     Screen& screen = program.screen;
     ImageBuffer& copy = program.imageBuffers[0];

@@ -170,6 +170,19 @@ TEST(SpellingLoopTest, PersonalWordMatchesAnyCaseAndIsWrittenAsStored) {
     EXPECT_EQ(f.typedBand(), writtenBand("Xavier", 1));
 }
 
+// A name written by hand wider than the screen (the editor refuses one) is
+// written again as stored, past the right edge; Backspace must not end the
+// program over a letter that lies beyond it.
+TEST(SpellingLoopTest, BackspaceAfterANameWiderThanTheScreen) {
+    SpellingFixture f;
+    f.setPersonal({{1, "WWWWWWWI"}});  // 7 x 46 + 18 = 340 pixels in capitals
+    f.run("type wwwwwwwi\nkey backspace\n");
+    EXPECT_EQ(f.line().typedWord, "wwwwwww");
+    f.run("key backspace\n", SpellingEntry::loopStep);
+    EXPECT_EQ(f.line().typedWord, "wwwwww");
+    EXPECT_EQ(f.inked(f.wordX(), kTypingLineY, 319, 186), 0) << "the W at the edge is gone";
+}
+
 // With pictures off nothing is compared; "/" compares once as if they were on,
 // adds nothing to the line, and pictures are off again at the next event.
 TEST(SpellingLoopTest, SlashComparesOnceWithPicturesOff) {
