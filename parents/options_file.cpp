@@ -102,7 +102,7 @@ void loadOptions(Files& files, Options& options) {
 }
 
 void saveOptions(Files& files, const Options& options) {
-    if (!files.writeAll(kWriteName, optionsLine(options))) fatalError("Disk full", kWriteName);
+    if (!files.writeAll(kWriteName, optionsLine(options))) fatalError(files.writeFailure(), kWriteName);
 }
 
 }  // namespace tolimbo

@@ -66,7 +66,7 @@ void loadPersonalWords(Files& files, PersonalEntries& entries) {
 void savePersonalWords(Files& files, const PersonalEntries& entries) {
     std::string text;
     for (int n = 1; n <= 25; ++n) text += personalEntry(entries, n) + "\r\n";
-    if (!files.writeAll(kFileName, text)) fatalError("Disk full", kFileName);
+    if (!files.writeAll(kFileName, text)) fatalError(files.writeFailure(), kFileName);
 }
 
 }  // namespace tolimbo

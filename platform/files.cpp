@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,19 @@ bool plainName(const std::string& name) {
            name.find('\\') == std::string::npos && name.find('\0') == std::string::npos;
 }
 
+// The condition as the person is told it: a parent told "Disk full" looks for
+// space, not at who may write the directory.
+std::string writeFailureText(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT: return "Disk full";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "Permission denied";
+        default: return "Path/File access error";
+    }
+}
+
 }  // namespace
 
 bool matchesPattern(const std::string& name, const std::string& pattern) {
@@ -75,17 +89,25 @@ std::optional<std::string> DirectoryFiles::readAll(const std::string& name) {
 }
 
 bool DirectoryFiles::writeAll(const std::string& name, const std::string& data) {
-    if (!plainName(name)) return false;
+    if (!plainName(name)) {
+        writeFailure_ = "Bad file name";
+        return false;
+    }
     // Keep the existing spelling of the name, so a parent's file is replaced, not doubled.
     std::string target = lookup(name).value_or(name);
     fs::path finalPath = fs::path(directory_) / target;
     fs::path tempPath = fs::path(directory_) / (target + ".tmp");
     {
+        errno = 0;
         std::ofstream out(tempPath, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
+        if (!out) {
+            writeFailure_ = writeFailureText(errno);
+            return false;
+        }
         out.write(data.data(), static_cast<std::streamsize>(data.size()));
         out.flush();
         if (!out) {
+            writeFailure_ = writeFailureText(errno);
             out.close();
             std::error_code ec;
             fs::remove(tempPath, ec);
@@ -95,6 +117,7 @@ bool DirectoryFiles::writeAll(const std::string& name, const std::string& data) 
     std::error_code ec;
     fs::rename(tempPath, finalPath, ec);
     if (ec) {
+        writeFailure_ = writeFailureText(ec.value());
         fs::remove(tempPath, ec);
         return false;
     }

@@ -15,6 +15,9 @@ public:
     // Writes a temporary file beside the old one and renames it over: the old
     // file survives a full disk. False when the data could not be written.
     virtual bool writeAll(const std::string& name, const std::string& data) = 0;
+    // Why the last writeAll failed, as the person is told it ("Disk full",
+    // "Permission denied", "Path/File access error").
+    virtual std::string writeFailure() const { return "Disk full"; }
     // Names matching a DOS-style pattern ("*.p11"), case-insensitive, in directory order.
     virtual std::vector<std::string> list(const std::string& pattern) = 0;
 };
@@ -26,11 +29,13 @@ public:
     std::optional<std::string> lookup(const std::string& name) override;
     std::optional<std::string> readAll(const std::string& name) override;
     bool writeAll(const std::string& name, const std::string& data) override;
+    std::string writeFailure() const override { return writeFailure_; }
     std::vector<std::string> list(const std::string& pattern) override;
     const std::string& directory() const { return directory_; }
 
 private:
     std::string directory_;
+    std::string writeFailure_ = "Disk full";
 };
 
 bool matchesPattern(const std::string& name, const std::string& pattern);

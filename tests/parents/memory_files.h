@@ -26,6 +26,7 @@ public:
         files[lookup(name).value_or(name)] = data;
         return true;
     }
+    std::string writeFailure() const override { return failure; }
     std::vector<std::string> list(const std::string& pattern) override {
         std::vector<std::string> names;
         for (const auto& [stored, data] : files)
@@ -34,7 +35,8 @@ public:
     }
 
     std::map<std::string, std::string> files;
-    bool diskFull = false;
+    bool diskFull = false;                // every write fails
+    std::string failure = "Disk full";    // and is reported so
     int writes = 0;
 
 private:

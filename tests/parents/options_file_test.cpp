@@ -130,6 +130,8 @@ TEST(OptionsFile, FullDiskEndsAndKeepsTheOldFile) {
     EXPECT_EQ(e.message, "Disk full");
     EXPECT_EQ(e.file, "numblevl.kbx");
     EXPECT_EQ(files.files["NUMBLEVL.kbx"], "old");
+    files.failure = "Permission denied";  // the condition the files report is the one named
+    EXPECT_EQ(exitOf([&] { saveOptions(files, storedOptions(0, 2, 6, 1, 0, 4, 1)); }).message, "Permission denied");
 }
 
 std::string readShipped(const char* name) {

@@ -102,6 +102,8 @@ TEST(PersonalWordsFile, MissingShortOrUnwritableFileEndsNamingIt) {
     files.diskFull = true;
     EXPECT_EQ(message([&] { savePersonalWords(files, e); }), "Disk full");
     EXPECT_EQ(files.files["personal.kbx"], text);
+    files.failure = "Permission denied";  // the condition the files report is the one named
+    EXPECT_EQ(message([&] { savePersonalWords(files, e); }), "Permission denied");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "platform/files.h"
@@ -40,6 +42,27 @@ TEST_F(FilesTest, WriteReplacesTheFileUnderItsOwnSpelling) {
     EXPECT_TRUE(fs::exists(dir / "Personal.KBX"));
     EXPECT_FALSE(fs::exists(dir / "personal.kbx") && !fs::equivalent(dir / "personal.kbx", dir / "Personal.KBX"));
     EXPECT_FALSE(fs::exists(dir / "Personal.KBX.tmp"));
+}
+
+// A failed write says why, and leaves no temporary file behind.
+TEST_F(FilesTest, FailedWriteNamesItsCondition) {
+    const fs::path& dir = temp.path();
+    DirectoryFiles files(dir.string());
+    fs::create_symlink("/dev/full", dir / "full.kbx.tmp");  // every write there finds the disk full
+    EXPECT_FALSE(files.writeAll("full.kbx", "data"));
+    EXPECT_EQ(files.writeFailure(), "Disk full");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "full.kbx.tmp")));
+
+    fs::create_directory(dir / "blocked.kbx.tmp");  // something in the way of the temporary file
+    EXPECT_FALSE(files.writeAll("blocked.kbx", "data"));
+    EXPECT_EQ(files.writeFailure(), "Path/File access error");
+
+    if (::geteuid() != 0) {  // the superuser may write anywhere
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_FALSE(files.writeAll("personal.kbx", "data"));
+        EXPECT_EQ(files.writeFailure(), "Permission denied");
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 TEST_F(FilesTest, ListMatchesPatternWithoutCase) {
