@@ -83,6 +83,11 @@ void showPersonalWordPicture(Program& program) {
 void showPendingPicture(Program& program) {
     PlayState& play = program.play;
     if (play.pendingPersonal == 1) {
+        // Another word may have been written since (a greeting writes the
+        // child's name, a digit its number word): the picture goes with the
+        // personal word that was left without it.
+        if (play.personalCursor >= 1)
+            play.currentWord = program.personal.personalWords[static_cast<std::size_t>(play.personalCursor - 1)];
         showPersonalWordPicture(program);
         return;
     }

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "play/key_dispatch.h"
+#include "play/graphics_screen.h"
+#include "play/run_program.h"
+#include "play/word_display.h"
 #include "tests/play/play_fixture.h"
 
 namespace tolimbo {
@@ -122,6 +125,37 @@ TEST(PendingPictureTest, SlashDrawsTheLeftOutPictureOnce) {
         EXPECT_EQ(play.pendingPicture, 0);
         EXPECT_EQ(ordinaryKeyAction('/', f.program->options, play), KeyAction::ignore);
     }
+}
+
+// The bottom band (y 150-199) of the screen, where the word stands.
+std::vector<std::uint8_t> bottomBand(const VideoMemory& video) {
+    return {video.pixels.begin() + 150 * kScreenWidth, video.pixels.end()};
+}
+
+// A personal word left without its picture keeps it through a greeting, which
+// writes the child's name: "/" then writes the personal word, not the name, with
+// the word's picture.
+TEST(PendingPictureTest, SlashAfterAGreetingDrawsThePendingPersonalWord) {
+    std::vector<std::uint8_t> rexAlone;
+    {
+        PlayFixture f;
+        enterGraphicsScreen(*f.program);
+        f.program->play.currentWord = "Rex";
+        drawWordCentred(*f.program);
+        rexAlone = bottomBand(f.host.video);
+    }
+    PlayFixture f(2);
+    f.program->options.picturesOn = 0;
+    f.setPersonal({{1, "Sam"}, {15, "Rex"}});
+    wordsFor(f, "r");
+    PlayState& play = f.program->play;
+    play.request = 35;  // back from the help pages
+    greet(*f.program);
+    play.wordX = 159;  // as every cycle of the play loop sets them
+    play.wordY = 155;
+    handleOrdinaryKey(*f.program, '/');
+    EXPECT_EQ(bottomBand(f.host.video), rexAlone);
+    EXPECT_EQ(play.pendingPicture, 0);
 }
 
 TEST(OrdinaryKeyTableTest, FirstMatchingRow) {
