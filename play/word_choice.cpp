@@ -10,6 +10,21 @@
 
 namespace tolimbo {
 
+namespace {
+
+// Word `index` (1-based) of the letter's list, or of the x words; empty when there is none.
+std::string listWord(const WordTable& words, int letter, int index) {
+    if (letter == kLetterX) return index >= 1 && index <= static_cast<int>(kXWords.size())
+                                       ? std::string(kXWords[static_cast<std::size_t>(index - 1)])
+                                       : std::string();
+    if (letter < 0 || letter > 25) return {};
+    const std::size_t L = static_cast<std::size_t>(letter);
+    if (index < 1 || index > words.wordCount[L]) return {};
+    return words.wordList[static_cast<std::size_t>(words.wordStart[L] + index - 1)];
+}
+
+}  // namespace
+
 void chooseListWord(Program& program, int letter) {
     PlayState& play = program.play;
     Options& options = program.options;
@@ -29,12 +44,8 @@ void chooseListWord(Program& program, int letter) {
         if (play.personalCursor != 0) return;
     }
 
-    if (letter == kLetterX) {
-        play.currentWord = std::string(kXWords[static_cast<std::size_t>(play.wordIndex - 1)]);
-        play.highlightLetter = kLetterX;
-    } else {
-        play.currentWord = words.wordList[static_cast<std::size_t>(words.wordStart[L] + play.wordIndex - 1)];
-    }
+    play.currentWord = listWord(words, letter, play.wordIndex);
+    if (letter == kLetterX) play.highlightLetter = kLetterX;
     drawWordCentred(program);
 
     if (++options.wordRotation > 999) options.wordRotation = 2;
@@ -91,6 +102,9 @@ void showPendingPicture(Program& program) {
         showPersonalWordPicture(program);
         return;
     }
+    // Pictures that write their word again (no, please, ...) take it from currentWord.
+    if (std::string word = listWord(program.words, play.pendingLetter, play.wordIndex); !word.empty())
+        play.currentWord = word;
     showWordPicture(program, play.pendingLetter, play.wordIndex);
     play.pendingPicture = 0;
 }

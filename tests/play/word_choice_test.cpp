@@ -158,6 +158,30 @@ TEST(PendingPictureTest, SlashAfterAGreetingDrawsThePendingPersonalWord) {
     EXPECT_EQ(play.pendingPicture, 0);
 }
 
+// The same for a list word whose picture writes the word again: after a digit
+// at level 4 ("three" written), "/" for a pending "no" writes "no" at y 50.
+TEST(PendingPictureTest, SlashAfterANumberWordWritesThePendingListWord) {
+    VideoMemory expected;
+    {
+        PlayFixture f(4);
+        handleOrdinaryKey(*f.program, '3');
+        PlayState& play = f.program->play;
+        play.currentWord = "no";
+        play.wordX = 159;
+        play.wordY = 50;
+        drawWordCentred(*f.program);
+        expected = f.host.video;
+    }
+    PlayFixture f(4);
+    f.program->options.picturesOn = 0;
+    EXPECT_EQ(wordsFor(f, "nn").back(), "no");
+    handleOrdinaryKey(*f.program, '3');
+    f.program->play.wordX = 159;
+    f.program->play.wordY = 155;
+    handleOrdinaryKey(*f.program, '/');
+    EXPECT_TRUE(f.host.video.pixels == expected.pixels) << "\"no\" written at y 50 over the number picture";
+}
+
 TEST(OrdinaryKeyTableTest, FirstMatchingRow) {
     struct Case { int code; int escapeMode, picturesOn, pending; KeyAction action; };
     const Case cases[] = {
