@@ -44,6 +44,9 @@ std::optional<PcxImage> decodePcx(std::span<const std::uint8_t> data) {
 
     // Runs may carry over from one line to the next, so the lines are one stream.
     const std::size_t total = static_cast<std::size_t>(lineBytes) * static_cast<std::size_t>(height);
+    // A byte pair of the data gives at most 63 bytes: a header asking for more
+    // than the file can hold is damaged, and is refused before anything is reserved.
+    if (total > (data.size() - kPcxHeaderSize) * 63) return std::nullopt;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(total);
     std::size_t at = kPcxHeaderSize;

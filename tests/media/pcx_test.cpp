@@ -58,7 +58,10 @@ TEST(PcxTest, DamagedOrForeignImagesAreRefused) {
     std::string fourPlanes = good;
     fourPlanes[65] = 4;
     std::string runAtEnd = good.substr(0, kPcxHeaderSize) + std::string(1, static_cast<char>(0xC2));
-    for (const std::string* bad : {&truncated, &shortHeader, &notPcx, &eightBit, &fourPlanes, &runAtEnd})
+    std::string hugeLines = good;  // 65,535 bytes a line: far more than the data could fill
+    hugeLines[66] = static_cast<char>(0xFF);
+    hugeLines[67] = static_cast<char>(0xFF);
+    for (const std::string* bad : {&truncated, &shortHeader, &notPcx, &eightBit, &fourPlanes, &runAtEnd, &hugeLines})
         EXPECT_FALSE(decodePcx(asBytes(*bad)));
     EXPECT_FALSE(readPcxHeader(asBytes(shortHeader)));
     EXPECT_TRUE(readPcxHeader(asBytes(eightBit)));  // a header all the same
