@@ -83,7 +83,7 @@ void Screen::putBlock(Pt topLeft, const ImageBuffer& buffer, PutMode mode) {
             px = mode == PutMode::xorMode ? static_cast<std::uint8_t>(px ^ saved) : saved;
         }
     }
-    platform_.pacer.plotted(w * h);
+    platform_.pacer.copied(w * h);
 }
 
 }  // namespace tolimbo

@@ -29,15 +29,19 @@ void Screen::floodFill(int paint, int border) {
         int left = x, right = x;
         while (left > 0 && v.pixel(left - 1, y) != b) --left;
         while (right < kScreenWidth - 1 && v.pixel(right + 1, y) != b) ++right;
-        bool changed = false;
+        int changed = 0;
         for (int i = left; i <= right; ++i) {
             std::uint8_t& px = v.pixel(i, y);
-            if (px != p) changed = true;
+            if (px != p) ++changed;
             px = p;
         }
-        // Reported run by run, so a paced host shows the paint spreading.
-        platform_.pacer.plotted(right - left + 1);
-        if (changed) queue.push_back({y, left, right});
+        // Reported run by run, so a paced host shows the paint spreading. Runs
+        // met again from the row beside them change nothing and cost nothing:
+        // counted, they would double the time of every fill.
+        if (changed > 0) {
+            platform_.pacer.plotted(changed);
+            queue.push_back({y, left, right});
+        }
         return right;
     };
 

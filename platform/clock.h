@@ -21,7 +21,11 @@ public:
 class Pacer {
 public:
     virtual ~Pacer() = default;
+    // Pixels set one by one: lines, curves, points, paint.
     virtual void plotted(int pixels) = 0;
+    // Pixels copied as whole bytes (blocks put back, characters printed on the
+    // graphics screen): work the old machine did far faster than plotting.
+    virtual void copied(int pixels) { plotted(pixels); }
 };
 
 }  // namespace tolimbo

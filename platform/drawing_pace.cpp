@@ -7,7 +7,7 @@ namespace tolimbo {
 DrawingPace::DrawingPace(double pixelsPerSecond, double burstPixels)
     : rate_(pixelsPerSecond), burst_(burstPixels), budget_(burstPixels) {}
 
-double DrawingPace::charge(int pixels, double now) {
+double DrawingPace::charge(double pixels, double now) {
     if (started_) budget_ = std::min(burst_, budget_ + (now - last_) * rate_);
     started_ = true;
     last_ = now;

@@ -11,7 +11,8 @@ public:
 
     // Charges the pixels at time now (seconds, any steady origin). Returns how
     // long the drawing must rest to keep the pace; 0 while within budget.
-    double charge(int pixels, double now);
+    // Cheaper work is charged as a fraction of a pixel.
+    double charge(double pixels, double now);
 
 private:
     double rate_;

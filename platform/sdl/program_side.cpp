@@ -1,8 +1,10 @@
 #include "platform/sdl/program_side.h"
 
+#include <algorithm>
 #include <ctime>
 #include <thread>
 
+#include "platform/pc_clock.h"
 #include "platform/sdl/tuning.h"
 
 namespace tolimbo {
@@ -99,14 +101,9 @@ TimeOfDay ProgramSide::now() {
     std::time_t t = std::chrono::system_clock::to_time_t(wall);
     std::tm local{};
     localtime_r(&t, &local);
-    auto sinceSecond = wall - std::chrono::system_clock::from_time_t(t);
-    auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10;
-    TimeOfDay tod;
-    tod.hours = local.tm_hour;
-    tod.minutes = local.tm_min;
-    tod.seconds = local.tm_sec;
-    tod.hundredths = static_cast<int>(hundredths < 0 ? 0 : hundredths > 99 ? 99 : hundredths);
-    return tod;
+    std::chrono::duration<double> sinceSecond = wall - std::chrono::system_clock::from_time_t(t);
+    double seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec + sinceSecond.count();
+    return timeOfDayAtLastTick(std::clamp(seconds, 0.0, 86399.99));
 }
 
 void ProgramSide::idle() {
@@ -121,7 +118,11 @@ void ProgramSide::idle() {
     between(true);
 }
 
-void ProgramSide::plotted(int pixels) {
+void ProgramSide::copied(int pixels) {
+    pace(pixels * sdl_tuning::kPixelsPerSecond / sdl_tuning::kCopiedPixelsPerSecond);
+}
+
+void ProgramSide::pace(double pixels) {
     double rest = pace_.charge(pixels, seconds());
     if (rest >= sdl_tuning::kShortestRestSeconds) {
         offerFrame();

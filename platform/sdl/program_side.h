@@ -48,13 +48,15 @@ public:
     TimeOfDay now() override;
     void idle() override;
     // Pacer
-    void plotted(int pixels) override;
+    void plotted(int pixels) override { pace(pixels); }
+    void copied(int pixels) override;
 
     // Offers the video memory as it stands (also when the program ends).
     void offerFrame();
 
 private:
     void between(bool rest);
+    void pace(double pixels);
     void checkEnd();
     double seconds() const;
 

@@ -3,10 +3,15 @@
 namespace tolimbo::sdl_tuning {
 
 // Drawing pace: pixels the screen services may plot per second, and how many
-// may go at once after a rest. A big word (about 1,000 pixels of strokes)
-// takes about a quarter of a second; a still picture with its fills one to two.
-constexpr double kPixelsPerSecond = 12000;
+// may go at once after a rest. A word ("apple": 1,243 pixels of strokes and
+// paint) takes about a quarter of a second; a still picture one to two ("apple"
+// 4,379 pixels, "house" 7,492). Measured figures in docs/DEVELOPING.md.
+constexpr double kPixelsPerSecond = 4000;
 constexpr double kBurstPixels = 300;
+// Blocks put back and characters printed on the graphics screen: the old
+// machine copied them as whole bytes, far faster than it plotted. A whole
+// screen's worth a second; a copy of the level-1 letter takes 20 ms.
+constexpr double kCopiedPixelsPerSecond = 64000;
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 
