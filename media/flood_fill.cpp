@@ -22,6 +22,7 @@ void Screen::floodFill(int paint, int border) {
     if (!onScreen(penX_, penY_) || v.pixel(penX_, penY_) == b) return;
 
     std::deque<Span> queue;
+    int paintedSoFar = 0;
     // Extends a run from x to the nearest border pixels or screen edges, paints
     // it, and queues it for searching unless it was already all paint colour:
     // such a run stops the fill.
@@ -39,7 +40,8 @@ void Screen::floodFill(int paint, int border) {
         // met again from the row beside them change nothing and cost nothing:
         // counted, they would double the time of every fill.
         if (changed > 0) {
-            platform_.pacer.plotted(changed);
+            platform_.pacer.painted(changed, paintedSoFar);
+            paintedSoFar += changed;
             queue.push_back({y, left, right});
         }
         return right;

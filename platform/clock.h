@@ -26,6 +26,13 @@ public:
     // Pixels copied as whole bytes (blocks put back, characters printed on the
     // graphics screen): work the old machine did far faster than plotting.
     virtual void copied(int pixels) { plotted(pixels); }
+    // Pixels of one flood fill, after paintedBefore pixels of the same fill: a
+    // host may charge the far reaches of a big fill less, so that a wall does
+    // not keep a child waiting ten seconds.
+    virtual void painted(int pixels, int paintedBefore) {
+        (void)paintedBefore;
+        plotted(pixels);
+    }
 };
 
 }  // namespace tolimbo

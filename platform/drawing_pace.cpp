@@ -4,6 +4,11 @@
 
 namespace tolimbo {
 
+double paintCharge(int pixels, int paintedBefore, double fullPixels, double farShare) {
+    double full = std::clamp(fullPixels - paintedBefore, 0.0, static_cast<double>(pixels));
+    return full + (pixels - full) * farShare;
+}
+
 DrawingPace::DrawingPace(double pixelsPerSecond, double burstPixels)
     : rate_(pixelsPerSecond), burst_(burstPixels), budget_(burstPixels) {}
 

@@ -4,6 +4,10 @@
 // checked without a clock.
 namespace tolimbo {
 
+// What a run of a flood fill costs, in pixels: in full up to fullPixels of
+// the fill, at farShare beyond.
+double paintCharge(int pixels, int paintedBefore, double fullPixels, double farShare);
+
 class DrawingPace {
 public:
     // burstPixels: how much drawing may run ahead at once after a rest.

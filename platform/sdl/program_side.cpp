@@ -122,6 +122,10 @@ void ProgramSide::copied(int pixels) {
     pace(pixels * sdl_tuning::kPixelsPerSecond / sdl_tuning::kCopiedPixelsPerSecond);
 }
 
+void ProgramSide::painted(int pixels, int paintedBefore) {
+    pace(paintCharge(pixels, paintedBefore, sdl_tuning::kPaintFullPixels, sdl_tuning::kPaintFarShare));
+}
+
 void ProgramSide::pace(double pixels) {
     double rest = pace_.charge(pixels, seconds());
     if (rest >= sdl_tuning::kShortestRestSeconds) {

@@ -50,6 +50,7 @@ public:
     // Pacer
     void plotted(int pixels) override { pace(pixels); }
     void copied(int pixels) override;
+    void painted(int pixels, int paintedBefore) override;
 
     // Offers the video memory as it stands (also when the program ends).
     void offerFrame();

@@ -12,6 +12,11 @@ constexpr double kBurstPixels = 300;
 // machine copied them as whole bytes, far faster than it plotted. A whole
 // screen's worth a second; a copy of the level-1 letter takes 20 ms.
 constexpr double kCopiedPixelsPerSecond = 64000;
+// A flood fill is charged in full for its first pixels, then at a fraction:
+// the fills of most pictures keep their pace, while a wall or a sky of tens of
+// thousands of pixels takes a few seconds instead of ten.
+constexpr double kPaintFullPixels = 4000;
+constexpr double kPaintFarShare = 0.1;
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 

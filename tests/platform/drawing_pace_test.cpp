@@ -28,4 +28,20 @@ TEST(DrawingPace, DrawingSlowerThanThePaceNeverRests) {
     EXPECT_EQ(rest, 0.0);
 }
 
+TEST(DrawingPace, ABigFillIsChargedLessBeyondItsFirstPixels) {
+    struct Case {
+        int pixels, before;
+        double charge;
+    };
+    const Case cases[] = {
+        {100, 0, 100},           // well within the full-cost part
+        {100, 3950, 50 + 12.5},  // straddles the limit
+        {100, 4000, 25},         // all beyond it
+        {320, 40000, 80},
+        {0, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(paintCharge(c.pixels, c.before, 4000, 0.25), c.charge) << c.pixels << " after " << c.before;
+}
+
 }  // namespace tolimbo
