@@ -38,9 +38,12 @@ void drawCursorBar(Program& program) {
     screen.fillBox(at(x, 187), at(std::min(x + 30, 319), 191), 3);
 }
 
+// A picture drawn here settles any word the word levels left without one: "/"
+// there would take this word's index (or personal entry) for that word's.
 void showListWordMatch(Program& program) {
     SpellingState& line = program.spelling;
     PlayState& play = program.play;
+    play.pendingPicture = 0;
     line.signX = 320;
     line.signY = 200;
     enterGraphicsScreen(program);
@@ -55,6 +58,7 @@ void showListWordMatch(Program& program) {
 
 void showPersonalWordMatch(Program& program) {
     SpellingState& line = program.spelling;
+    program.play.pendingPicture = 0;
     enterGraphicsScreen(program);
     line.panelShown = false;
     line.signX = 320;

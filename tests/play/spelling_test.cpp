@@ -7,6 +7,7 @@
 #include "parents/options_file.h"
 #include "parents/personal_words_file.h"
 #include "play/graphics_screen.h"
+#include "play/key_dispatch.h"
 #include "play/run_program.h"
 #include "play/spelling_line.h"
 #include "play/spelling_loop.h"
@@ -202,6 +203,34 @@ TEST(SpellingLoopTest, SlashComparesOnceWithPicturesOff) {
     EXPECT_EQ(f.line().typedWord, "cup");
     EXPECT_EQ(f.line().firstTypedLetter, 2);
     EXPECT_EQ(f.program->play.wordIndex, 5);
+}
+
+// A picture drawn at this level settles the word left without one at levels
+// 2-5: "/" there must not draw a word that was never shown, from the index or
+// personal entry of the word typed here (pear pending, cup matched: p word 5,
+// plate; Rex pending, Dad matched: Dad).
+TEST(SpellingLoopTest, TypedWordPictureEndsTheWordLevelsPendingPicture) {
+    struct Case { char pendingKey; const char* typed; };
+    for (const Case& c : {Case{'p', "cup"}, Case{'r', "dad"}}) {
+        SCOPED_TRACE(c.typed);
+        SpellingFixture f;
+        f.setPersonal({{15, "Rex"}, {5, "Dad"}});
+        Options& o = f.program->options;
+        o.level = 3;
+        o.wordsLimit = 4;
+        o.picturesOn = 0;
+        handleOrdinaryKey(*f.program, c.pendingKey);
+        ASSERT_EQ(f.program->play.pendingPicture, 1);
+
+        o.level = 6;
+        f.run(std::string("type ") + c.typed + "\nkey /\nkey enter\n");
+        ASSERT_EQ(o.picturesOn, 0);
+
+        o.level = 3;
+        enterGraphicsScreen(*f.program);
+        handleOrdinaryKey(*f.program, '/');
+        EXPECT_EQ(f.inked(0, 0, 319, 199), 0);
+    }
 }
 
 // A function key pressed while the "/" picture was drawing must not leave
