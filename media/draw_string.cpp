@@ -1,6 +1,5 @@
 #include "media/draw_string.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -63,7 +62,7 @@ private:
             case 'M': move(); break;
             case 'B': state_.blankNext = true; break;
             case 'N': state_.keepNext = true; break;
-            case 'C': screen_.setDrawingColour(std::min(in_.requiredNumber(), 3)); break;
+            case 'C': screen_.setDrawingColour(in_.requiredNumber()); break;  // clamped: above 3 draws 3
             case 'P': paint(); break;
             case 'S': {
                 const int n = in_.requiredNumber();
@@ -138,11 +137,11 @@ private:
         state_.keepNext = false;
     }
 
+    // The fill clamps both colours and takes the paint colour as the drawing
+    // colour, even when the seed is off the screen and nothing fills.
     void paint() {
         const auto [paintColour, border] = pair();
-        const int p = std::min(paintColour, 3), b = std::min(border, 3);
-        screen_.setDrawingColour(p);  // even when the seed is off the screen and nothing fills
-        screen_.floodFill(p, b);
+        screen_.floodFill(paintColour, border);
     }
 
     Screen& screen_;

@@ -77,7 +77,8 @@ public:
     // startAngle/endAngle in radians, < 0 when not given; aspect 0 when not given.
     void drawEllipse(Pt centre, float radius, int colour = 3, double startAngle = -1, double endAngle = -1,
                      double aspect = 0);
-    void floodFill(int paint, int border);  // seeded at the pen
+    // Seeded at the pen; the paint colour becomes the drawing colour even when nothing fills.
+    void floodFill(int paint, int border);
     void saveBlock(Pt p1, Pt p2, ImageBuffer& buffer);
     void putBlock(Pt topLeft, const ImageBuffer& buffer, PutMode mode);
     int penPosition(int which) const { return which == 0 ? penX_ : penY_; }

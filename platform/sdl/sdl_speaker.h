@@ -21,7 +21,6 @@ public:
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
     void attach(ToneSource* source) override;
-    bool hasDevice() const { return device_ != 0; }
     // Program thread, at its waits: runs the ticks that are due when there is no device.
     void runSilentTicks();
 
