@@ -2,7 +2,7 @@
 
 #include "parents/options_file.h"
 #include "parents/personal_words_editor.h"
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

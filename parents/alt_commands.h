@@ -1,7 +1,7 @@
 #pragma once
 // The Alt-key commands that change the options during play and on the parents' screens.
 #include "parents/option_change.h"
-#include "parents/options.h"
+#include "state/options.h"
 #include "platform/files.h"
 
 namespace tolimbo {

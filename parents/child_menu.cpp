@@ -2,11 +2,11 @@
 
 #include "media/draw_string.h"
 #include "parents/alt_commands.h"
-#include "parents/click_zones.h"
-#include "parents/mouse.h"
-#include "play/graphics_screen.h"
-#include "play/input_polling.h"
-#include "play/program.h"
+#include "state/click_zones.h"
+#include "state/mouse.h"
+#include "state/graphics_screen.h"
+#include "state/input_polling.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

@@ -1,8 +1,8 @@
 #include "parents/opening_screen.h"
 
 #include "parents/text_rows.h"
-#include "play/input_polling.h"
-#include "play/program.h"
+#include "state/input_polling.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A change to some of the options, as a key of the Alt table or of a help page makes it.
-#include "parents/options.h"
+#include "state/options.h"
 
 namespace tolimbo {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "parents/options.h"
+#include "state/options.h"
 #include "platform/files.h"
 
 namespace tolimbo {

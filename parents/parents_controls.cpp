@@ -6,7 +6,7 @@
 #include "parents/options_file.h"
 #include "parents/personal_words_editor.h"
 #include "parents/status_screen.h"
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

@@ -7,7 +7,7 @@
 #include "parents/entry_validation.h"
 #include "parents/personal_words_file.h"
 #include "parents/text_rows.h"
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

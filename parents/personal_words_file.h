@@ -2,7 +2,7 @@
 // personal.kbx: the 25 personal entries, one per line.
 #include <string>
 
-#include "parents/personal_words.h"
+#include "state/personal_words.h"
 #include "platform/files.h"
 
 namespace tolimbo {

@@ -3,7 +3,7 @@
 #include "parents/key_wait.h"
 #include "parents/option_texts.h"
 #include "parents/text_rows.h"
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

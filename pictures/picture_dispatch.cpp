@@ -1,7 +1,7 @@
 #include "pictures/picture_dispatch.h"
 
 #include "media/draw_string.h"
-#include "play/word_display.h"
+#include "pictures/word_display.h"
 
 namespace tolimbo {
 

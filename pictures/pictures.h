@@ -1,7 +1,7 @@
 #pragma once
 // The word pictures. Each routine draws over the present screen from the pen
 // at (159, 140), reading and changing the shared state of the run.
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

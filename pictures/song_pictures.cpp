@@ -1,8 +1,8 @@
 // The word pictures that are drawn by the songs, the fireworks and the number
 // pictures.
-#include "media/alphabet_song.h"
-#include "media/fireworks.h"
-#include "media/number_pictures.h"
+#include "pictures/alphabet_song.h"
+#include "pictures/fireworks.h"
+#include "pictures/number_pictures.h"
 #include "pictures/pictures.h"
 
 namespace tolimbo {

@@ -22,22 +22,7 @@ public:
     virtual std::vector<std::string> list(const std::string& pattern) = 0;
 };
 
-// Files in a real directory of the host.
-class DirectoryFiles : public Files {
-public:
-    explicit DirectoryFiles(std::string directory);
-    std::optional<std::string> lookup(const std::string& name) override;
-    std::optional<std::string> readAll(const std::string& name) override;
-    bool writeAll(const std::string& name, const std::string& data) override;
-    std::string writeFailure() const override { return writeFailure_; }
-    std::vector<std::string> list(const std::string& pattern) override;
-    const std::string& directory() const { return directory_; }
-
-private:
-    std::string directory_;
-    std::string writeFailure_ = "Disk full";
-};
-
+// True when `name` matches the DOS-style pattern: "?" any one character, "*" any run; case-insensitive.
 bool matchesPattern(const std::string& name, const std::string& pattern);
 
 }  // namespace tolimbo

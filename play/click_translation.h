@@ -1,9 +1,9 @@
 #pragma once
 // What a left click in play stands for.
-#include "parents/click_zones.h"
-#include "parents/options.h"
-#include "play/input_event.h"
-#include "play/play_state.h"
+#include "state/click_zones.h"
+#include "state/options.h"
+#include "state/input_event.h"
+#include "state/play_state.h"
 
 namespace tolimbo {
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string_view>
 
-#include "media/alphabet_song.h"
-#include "media/number_pictures.h"
-#include "parents/key_panel.h"
+#include "pictures/alphabet_song.h"
+#include "pictures/number_pictures.h"
+#include "play/key_panel.h"
 #include "play/click_translation.h"
-#include "play/graphics_screen.h"
+#include "state/graphics_screen.h"
 #include "play/word_choice.h"
-#include "play/word_display.h"
+#include "pictures/word_display.h"
 
 namespace tolimbo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What each event does in the play loop of levels 1-5.
-#include "play/input_event.h"
-#include "play/program.h"
+#include "state/input_event.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

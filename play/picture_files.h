@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

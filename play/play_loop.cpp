@@ -1,8 +1,8 @@
 #include "play/play_loop.h"
 
 #include "media/draw_string.h"
-#include "parents/mouse.h"
-#include "play/input_polling.h"
+#include "state/mouse.h"
+#include "state/input_polling.h"
 #include "play/key_dispatch.h"
 
 namespace tolimbo {

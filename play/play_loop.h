@@ -1,7 +1,7 @@
 #pragma once
 // The play loop of levels 1-5: one letter, word or picture at a time.
-#include "play/input_event.h"
-#include "play/program.h"
+#include "state/input_event.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

@@ -2,14 +2,14 @@
 
 #include "media/fatal.h"
 #include "media/glyphs.h"
-#include "parents/mouse.h"
+#include "state/mouse.h"
 #include "parents/opening_screen.h"
 #include "parents/parents_controls.h"
-#include "play/graphics_screen.h"
+#include "state/graphics_screen.h"
 #include "play/picture_files.h"
 #include "play/play_loop.h"
 #include "play/spelling_loop.h"
-#include "play/word_display.h"
+#include "pictures/word_display.h"
 #include "play/word_lists.h"
 
 namespace tolimbo {

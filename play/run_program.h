@@ -1,7 +1,7 @@
 #pragma once
 // The run of the program: start-up, greeting, play, and the end.
 #include "platform/platform.h"
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

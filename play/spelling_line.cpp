@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "media/draw_string.h"
-#include "play/word_display.h"
+#include "pictures/word_display.h"
 
 namespace tolimbo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The typing line of the spelling level: characters added at the pen along
 // y 159, the last one taken away, the line drawn again or begun anew.
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

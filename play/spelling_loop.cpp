@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "media/draw_string.h"
-#include "parents/mouse.h"
+#include "state/mouse.h"
 #include "pictures/picture_dispatch.h"
 #include "play/click_translation.h"
-#include "play/graphics_screen.h"
-#include "play/input_polling.h"
+#include "state/graphics_screen.h"
+#include "state/input_polling.h"
 #include "play/picture_files.h"
 #include "play/play_loop.h"
 #include "play/spelling_line.h"

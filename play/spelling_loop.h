@@ -2,8 +2,8 @@
 // Level 6: the child types along one line at the bottom of the screen, and a
 // line that spells a list word or a personal word brings up its picture.
 #include "play/key_dispatch.h"
-#include "play/program.h"
-#include "play/spelling_state.h"
+#include "state/program.h"
+#include "state/spelling_state.h"
 
 namespace tolimbo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Recognising the typed line: a list word of the line's first letter, or one of
 // the child's personal words.
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

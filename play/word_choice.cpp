@@ -5,7 +5,7 @@
 
 #include "pictures/picture_dispatch.h"
 #include "play/picture_files.h"
-#include "play/word_display.h"
+#include "pictures/word_display.h"
 #include "play/word_lists.h"
 
 namespace tolimbo {

@@ -1,6 +1,6 @@
 #pragma once
 // Which word a letter brings up at the word levels, and showing it.
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 

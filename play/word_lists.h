@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "play/word_table.h"
+#include "state/word_table.h"
 
 namespace tolimbo {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/host/directory_files.h"
 
 namespace tolimbo {
 

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <thread>
 
-#include "platform/pc_clock.h"
+#include "platform/host/pc_clock.h"
 #include "platform/sdl/tuning.h"
 
 namespace tolimbo {

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/clock.h"
-#include "platform/drawing_pace.h"
+#include "platform/host/drawing_pace.h"
 #include "platform/input.h"
 #include "platform/sdl/frame_exchange.h"
 #include "platform/sdl/key_buffer.h"

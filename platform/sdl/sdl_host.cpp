@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "platform/host/directory_files.h"
 #include "platform/sdl/big_pointer.h"
 #include "platform/sdl/frame_exchange.h"
 #include "platform/sdl/key_buffer.h"

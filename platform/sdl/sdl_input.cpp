@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_input.h"
 
-#include "platform/cp437.h"
+#include "platform/host/cp437.h"
 
 namespace tolimbo {
 

@@ -3,8 +3,8 @@
 // and the mouse driver's state. Main thread only.
 #include <SDL.h>
 
-#include "platform/host_keys.h"
-#include "platform/letterbox.h"
+#include "platform/host/host_keys.h"
+#include "platform/host/letterbox.h"
 #include "platform/sdl/key_buffer.h"
 #include "platform/sdl/mouse_state.h"
 

@@ -3,8 +3,8 @@
 // 4:3 area of the window, black bars around it.
 #include <SDL.h>
 
-#include "platform/frame_image.h"
-#include "platform/letterbox.h"
+#include "platform/host/frame_image.h"
+#include "platform/host/letterbox.h"
 #include "platform/video.h"
 
 namespace tolimbo {

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "platform/sound.h"
-#include "platform/square_wave.h"
+#include "platform/host/square_wave.h"
 
 namespace tolimbo {
 

@@ -1,4 +1,4 @@
-#include "tests/media/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace tolimbo {
 namespace {

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "platform/font8x8.h"
-#include "tests/media/screen_fixture.h"
+#include "tests/support/screen_fixture.h"
 
 namespace tolimbo {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "media/fatal.h"
-#include "tests/media/tune_test_support.h"
+#include "tests/support/tune_test_support.h"
 
 namespace tolimbo {
 namespace {

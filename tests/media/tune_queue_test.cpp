@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/media/tune_test_support.h"
+#include "tests/support/tune_test_support.h"
 
 namespace tolimbo {
 namespace {

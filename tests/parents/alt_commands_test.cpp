@@ -2,7 +2,7 @@
 
 #include "parents/alt_commands.h"
 #include "parents/options_file.h"
-#include "tests/parents/memory_files.h"
+#include "tests/support/memory_files.h"
 
 namespace tolimbo {
 namespace {

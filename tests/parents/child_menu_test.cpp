@@ -1,6 +1,6 @@
 #include "parents/child_menu.h"
 
-#include "tests/parents/parents_fixture.h"
+#include "tests/support/parents_fixture.h"
 
 namespace tolimbo::testing {
 namespace {

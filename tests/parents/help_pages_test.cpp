@@ -1,6 +1,6 @@
 #include "parents/help_pages.h"
 
-#include "tests/parents/parents_fixture.h"
+#include "tests/support/parents_fixture.h"
 
 namespace tolimbo::testing {
 namespace {

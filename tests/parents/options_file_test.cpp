@@ -6,8 +6,8 @@
 
 #include "media/fatal.h"
 #include "parents/options_file.h"
-#include "tests/parents/memory_files.h"
-#include "tests/parents/stored_options.h"
+#include "tests/support/memory_files.h"
+#include "tests/support/stored_options.h"
 
 namespace tolimbo {
 namespace {

@@ -1,7 +1,7 @@
 #include "parents/personal_words_editor.h"
 
 #include "parents/personal_words_file.h"
-#include "tests/parents/parents_fixture.h"
+#include "tests/support/parents_fixture.h"
 
 namespace tolimbo::testing {
 namespace {

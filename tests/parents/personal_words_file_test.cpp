@@ -2,7 +2,7 @@
 
 #include "media/fatal.h"
 #include "parents/personal_words_file.h"
-#include "tests/parents/memory_files.h"
+#include "tests/support/memory_files.h"
 
 namespace tolimbo {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/parents/parents_fixture.h"
+#include "tests/support/parents_fixture.h"
 
 namespace tolimbo::testing {
 namespace {

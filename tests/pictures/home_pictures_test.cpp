@@ -12,7 +12,7 @@
 #include "pictures/pictures.h"
 #include "platform/font8x8.h"
 #include "platform/headless/headless_host.h"
-#include "play/program.h"
+#include "state/program.h"
 
 namespace tolimbo {
 namespace {

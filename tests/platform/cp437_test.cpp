@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/cp437.h"
+#include "platform/host/cp437.h"
 
 namespace tolimbo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/drawing_pace.h"
+#include "platform/host/drawing_pace.h"
 
 namespace tolimbo {
 

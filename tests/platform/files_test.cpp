@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/files.h"
+#include "platform/host/directory_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace tolimbo {

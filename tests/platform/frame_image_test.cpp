@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/font8x8.h"
-#include "platform/frame_image.h"
+#include "platform/host/frame_image.h"
 
 namespace tolimbo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/host_keys.h"
+#include "platform/host/host_keys.h"
 
 namespace tolimbo {
 namespace {

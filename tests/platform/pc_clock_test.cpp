@@ -4,7 +4,7 @@
 
 #include "media/screen.h"
 #include "platform/headless/headless_host.h"
-#include "platform/pc_clock.h"
+#include "platform/host/pc_clock.h"
 
 namespace tolimbo {
 namespace {

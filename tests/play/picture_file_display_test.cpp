@@ -2,7 +2,7 @@
 
 #include "play/key_dispatch.h"
 #include "play/picture_files.h"
-#include "tests/play/play_fixture.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/common/pcx_writer.h"
 

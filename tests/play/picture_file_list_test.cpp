@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/host/directory_files.h"
 #include "play/picture_files.h"
 #include "tests/support/temp_dir.h"
 

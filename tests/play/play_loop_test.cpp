@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "play/click_translation.h"
-#include "play/graphics_screen.h"
+#include "state/graphics_screen.h"
 #include "play/key_dispatch.h"
 #include "play/play_loop.h"
-#include "tests/play/play_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace tolimbo {
 namespace {

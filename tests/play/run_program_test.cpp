@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "parents/options_file.h"
-#include "play/graphics_screen.h"
+#include "state/graphics_screen.h"
 #include "play/run_program.h"
-#include "play/word_display.h"
-#include "tests/play/play_fixture.h"
+#include "pictures/word_display.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/common/pcx_writer.h"
 #include "tools/common/replay_script.h"

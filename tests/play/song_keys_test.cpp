@@ -2,12 +2,12 @@
 // the right-button panel and the word pictures alphabet, fireworks and the numbers.
 #include <gtest/gtest.h>
 
-#include "parents/click_zones.h"
+#include "state/click_zones.h"
 #include "pictures/picture_dispatch.h"
-#include "play/graphics_screen.h"
-#include "play/input_event.h"
+#include "state/graphics_screen.h"
+#include "state/input_event.h"
 #include "play/key_dispatch.h"
-#include "tests/play/play_fixture.h"
+#include "tests/support/play_fixture.h"
 
 namespace tolimbo {
 namespace {

@@ -6,14 +6,14 @@
 #include "media/glyphs.h"
 #include "parents/options_file.h"
 #include "parents/personal_words_file.h"
-#include "play/graphics_screen.h"
+#include "state/graphics_screen.h"
 #include "play/key_dispatch.h"
 #include "play/run_program.h"
 #include "play/spelling_line.h"
 #include "play/spelling_loop.h"
-#include "play/word_display.h"
-#include "tests/parents/memory_files.h"
-#include "tests/play/play_fixture.h"
+#include "pictures/word_display.h"
+#include "tests/support/memory_files.h"
+#include "tests/support/play_fixture.h"
 #include "tools/common/replay_script.h"
 
 namespace tolimbo {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "play/key_dispatch.h"
-#include "play/graphics_screen.h"
+#include "state/graphics_screen.h"
 #include "play/run_program.h"
-#include "play/word_display.h"
-#include "tests/play/play_fixture.h"
+#include "pictures/word_display.h"
+#include "tests/support/play_fixture.h"
 
 namespace tolimbo {
 namespace {

@@ -2,8 +2,8 @@
 
 
 #include "media/fatal.h"
-#include "parents/mouse.h"
-#include "play/input_polling.h"
+#include "state/mouse.h"
+#include "state/input_polling.h"
 #include "tests/support/temp_dir.h"
 #include "tools/common/replay_script.h"
 

@@ -10,7 +10,7 @@
 #include "media/fatal.h"
 #include "media/tune_player.h"
 #include "platform/headless/headless_host.h"
-#include "platform/square_wave.h"
+#include "platform/host/square_wave.h"
 #include "tools/common/tone_log.h"
 #include "tools/common/wav_writer.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+// The program's files kept in a real directory of the host.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace tolimbo {
+
+// Files in a real directory of the host.
+class DirectoryFiles : public Files {
+public:
+    explicit DirectoryFiles(std::string directory);
+    std::optional<std::string> lookup(const std::string& name) override;
+    std::optional<std::string> readAll(const std::string& name) override;
+    bool writeAll(const std::string& name, const std::string& data) override;
+    std::string writeFailure() const override { return writeFailure_; }
+    std::vector<std::string> list(const std::string& pattern) override;
+    const std::string& directory() const { return directory_; }
+
+private:
+    std::string directory_;
+    std::string writeFailure_ = "Disk full";
+};
+
+}  // namespace tolimbo

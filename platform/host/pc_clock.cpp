@@ -1,0 +1,18 @@
+#include "platform/host/pc_clock.h"
+
+#include <cmath>
+
+namespace tolimbo {
+
+TimeOfDay timeOfDayAtLastTick(double seconds) {
+    const double tick = std::floor(seconds * kClockTicksPerSecond);
+    const auto hundredths = static_cast<long>(std::floor(tick * 100.0 / kClockTicksPerSecond));
+    TimeOfDay t;
+    t.hundredths = static_cast<int>(hundredths % 100);
+    t.seconds = static_cast<int>(hundredths / 100 % 60);
+    t.minutes = static_cast<int>(hundredths / 6000 % 60);
+    t.hours = static_cast<int>(hundredths / 360000);
+    return t;
+}
+
+}  // namespace tolimbo
