@@ -43,31 +43,31 @@ constexpr std::array<Phrase, 4> kPhrases = {{
 
 constexpr std::string_view kLastPhrase = "ggo3ddeed2cco2bbaag2";
 
-void waitForNotesAtMost(Program& program, int waiting) {
-    while (program.tunes.queuedNoteCount() > waiting) program.platform.clock.idle();
+void waitForNotesAtMost(Canvas canvas, int waiting) {
+    while (canvas.tunes.queuedNoteCount() > waiting) canvas.screen.platform().clock.idle();
 }
 
 }  // namespace
 
-void alphabetSong(Program& program, int lowerCase, int colourCycle, int songsOn) {
-    Screen& screen = program.screen;
+void alphabetSong(Canvas canvas, int lowerCase, int colourCycle, int songsOn) {
+    Screen& screen = canvas.screen;
     screen.setGraphicsColours(-1, 0);
     int i = -1;
     for (const Phrase& phrase : kPhrases) {
-        playIfSongsOn(program.tunes, phrase.tune, songsOn);
+        playIfSongsOn(canvas.tunes, phrase.tune, songsOn);
         for (int n = 0; n < phrase.count; ++n) {
             const GridLetter& letter = phrase.letters[static_cast<std::size_t>(n)];
-            waitForNotesAtMost(program, letter.threshold);
+            waitForNotesAtMost(canvas, letter.threshold);
             drawString(screen, lowerCase != 0 && !letter.lowerMove.empty() ? letter.lowerMove : letter.move);
             ++i;
             const int x = screen.penX();
             const int y = screen.penY();
-            addLetterZone(program.zones, i, x - 4, x + 36, y, y + 36);
+            addLetterZone(canvas.zones, i, x - 4, x + 36, y, y + 36);
             drawGlyph(screen, i, 16, (i % colourCycle) + 1, lowerCase != 0);
         }
     }
-    playIfSongsOn(program.tunes, kLastPhrase, songsOn);
-    waitForNotesAtMost(program, 0);
+    playIfSongsOn(canvas.tunes, kLastPhrase, songsOn);
+    waitForNotesAtMost(canvas, 0);
 }
 
 }  // namespace tolimbo

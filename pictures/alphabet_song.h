@@ -1,7 +1,7 @@
 #pragma once
 // The alphabet song: the 26 letters drawn as a grid, each the moment its
 // syllable's note starts, every letter a click zone.
-#include "state/program.h"
+#include "pictures/canvas.h"
 
 namespace tolimbo {
 
@@ -9,6 +9,6 @@ namespace tolimbo {
 // through 1..colourCycle) under palette 0 on the screen the caller cleared,
 // while the song plays when songsOn is 1. Returns when the last note has
 // started. Reads no input.
-void alphabetSong(Program& program, int lowerCase, int colourCycle, int songsOn);
+void alphabetSong(Canvas canvas, int lowerCase, int colourCycle, int songsOn);
 
 }  // namespace tolimbo

@@ -72,8 +72,8 @@ void thump(TunePlayer& tunes) {
 
 }  // namespace
 
-void rocketStage(Program& program, const Rocket& r, int s) {
-    Screen& screen = program.screen;
+void rocketStage(Canvas canvas, const Rocket& r, int s) {
+    Screen& screen = canvas.screen;
     const int b = r.y - kBurstHeight;
     if (s < 1 || s > 22) return;
     if (s == 1) {
@@ -86,7 +86,7 @@ void rocketStage(Program& program, const Rocket& r, int s) {
     } else if (s == 7) {
         around(screen, r, kCross, kTrailColour);
     } else if (s == 11) {
-        thump(program.tunes);
+        thump(canvas.tunes);
         sparks(screen, r, 1);
     } else if (s >= 12) {
         if (s <= 18) sparks(screen, r, s - 10);
@@ -97,12 +97,12 @@ void rocketStage(Program& program, const Rocket& r, int s) {
     }
 }
 
-void showFireworks(Program& program) {
-    Screen& screen = program.screen;
+void showFireworks(Canvas canvas) {
+    Screen& screen = canvas.screen;
     screen.selectScreen(ScreenKind::graphics);
     screen.setGraphicsColours(-1, 0);
     for (int t = 1; t <= kFireworksFrames; ++t) {
-        for (const Rocket& r : kRockets) rocketStage(program, r, t - r.delay);
+        for (const Rocket& r : kRockets) rocketStage(canvas, r, t - r.delay);
         screen.pauseSeconds(0.02f);
     }
 }

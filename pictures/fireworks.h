@@ -3,7 +3,7 @@
 // colours with a low thump, and fade, leaving black where they were drawn.
 #include <array>
 
-#include "state/program.h"
+#include "pictures/canvas.h"
 
 namespace tolimbo {
 
@@ -18,9 +18,9 @@ extern const std::array<Rocket, 15> kRockets;
 constexpr int kFireworksFrames = 62;
 
 // Draws stage s of a rocket (below 1 and above 22: nothing; 11 also thumps).
-void rocketStage(Program& program, const Rocket& rocket, int s);
+void rocketStage(Canvas canvas, const Rocket& rocket, int s);
 
 // The whole animation over the present screen, under palette 0.
-void showFireworks(Program& program);
+void showFireworks(Canvas canvas);
 
 }  // namespace tolimbo

@@ -5,8 +5,8 @@
 
 namespace tolimbo {
 
-void picApple(Program& p) {
-    Screen& s = p.screen;
+void picApple(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     // Left side up to the stalk, the stalk out and back, the right side down to the bottom.
     drawString(s, "bm159,130;l6;m-6,-1;m-8,-3;m-10,-8;m-10,-16;m-4,-16;u8;m+4,-8;m+10,-8;m+14,-4;m+10,+4");
@@ -15,8 +15,8 @@ void picApple(Program& p) {
     drawString(s, "bu4;p2,15");
 }
 
-void picPear(Program& p) {
-    Screen& s = p.screen;
+void picPear(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     drawString(s, "bm159,35;l4;m-10,2;m-4,3;m-4,8;d3;m+3,8;d3;m-2,8;m-8,8;m-4,8;m-2,8;d5;m+4,8;m+13,12;m+14,6;r4");
     drawString(s, "bu90;r4;m+10,2;m+4,3;m+4,8;d3;m-3,8;d3;m+2,8;m+8,8;m+4,8;m+2,8;d5;m-4,8;m-13,12;m-14,6;l4;"
@@ -24,16 +24,16 @@ void picPear(Program& p) {
     drawString(s, "m+10,-8;m+10,-2");
 }
 
-void picBottle(Program& p) {
-    Screen& s = p.screen;
+void picBottle(Canvas c) {
+    Screen& s = c.screen;
     // Two mirrored halves from the bottom centre: body, shoulders, neck and lip.
     drawString(s, "c15;bm159,140;l22;h3;m-1,-5;u62;m+2,-8;m+6,-8;e8;m+3,-6;u24;h2;u6;e2;u6;r7");
     drawString(s, "bm159,140;r22;e3;m+1,-5;u62;m-2,-8;m-6,-8;h8;m-3,-6;u24;e2;u6;h2;u6;l7");
     drawString(s, "bm159,100;p15,15");
 }
 
-void picCup(Program& p) {
-    Screen& s = p.screen;
+void picCup(Canvas c) {
+    Screen& s = c.screen;
     // The rim, the body hanging from its two ends, and the handle on the right.
     s.drawEllipse(at(150, 40), 50, 3, -1, -1, 0.12);
     drawString(s, "bm100,40;m+4,+40;m+6,+25;m+8,+13;m+12,+6;m+20,+2;m+20,-2;m+12,-6;m+8,-13;m+6,-25;m+4,-40");
@@ -42,8 +42,8 @@ void picCup(Program& p) {
     drawString(s, "bm150,90;p2,15;bm225,70;p2,15;c15");
 }
 
-void picGlass(Program& p) {
-    Screen& s = p.screen;
+void picGlass(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     // The foot, the bowl with the drink's surface, then the drink in red.
     drawString(s, "bm125,140;m+24,4;r20;m+24,-4;u16;m-24,4;l20;m-24,-4;nd16;u8");
@@ -51,8 +51,8 @@ void picGlass(Program& p) {
     drawString(s, "m-4,2;m-8,2;d8;bh4;p2,3");
 }
 
-void picIceCream(Program& p) {
-    Screen& s = p.screen;
+void picIceCream(Canvas c) {
+    Screen& s = c.screen;
     // The cone, a round scoop on it, and the cone's waffle pattern below the scoop.
     drawString(s, "c15;bm159,144;nm+30,-95;m-30,-95");
     s.drawEllipse(at(159, 41), 44);
@@ -61,8 +61,8 @@ void picIceCream(Program& p) {
                   "bm146,104;m+25,-25;bm172,104;m-25,-25;bm143,92;m+13,-13;bm175,92;m-13,-13");
 }
 
-void picJar(Program& p) {
-    Screen& s = p.screen;
+void picJar(Canvas c) {
+    Screen& s = c.screen;
     // Jar and lid as two mirrored halves from the bottom centre, the lid closed off below.
     drawString(s, "c15;bm162,144;l26;m-6,-3;m-3,-5;u78;m+4,-6;m+8,-4;m+3,-4;u3;l6;u15;r26");
     drawString(s, "bm162,144;r26;m+6,-3;m+3,-5;u78;m-4,-6;m-8,-4;m-3,-4;u3;r6;u15;l26");
@@ -78,8 +78,8 @@ void picJar(Program& p) {
     s.printText("JELLY", Ending::none);
 }
 
-void picJuice(Program& p) {
-    Screen& s = p.screen;
+void picJuice(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     // Front face with its label, the side, the sloping top, the side's gable and the fin.
     drawString(s, "c15;bm112,56;r66;d80;l66;u80");
@@ -102,8 +102,8 @@ void picJuice(Program& p) {
     drawString(s, "c15");
 }
 
-void picMilk(Program& p) {
-    Screen& s = p.screen;
+void picMilk(Canvas c) {
+    Screen& s = c.screen;
     // Front face, side, the sloping top, the side's gable and the fin.
     drawString(s, "c15;bm117,50;r48;d71;l48;u71");
     drawString(s, "bm165,50;m+18,-12;d71;m-18,+12");
@@ -121,8 +121,8 @@ void picMilk(Program& p) {
     s.printText("MILK", Ending::none);
 }
 
-void picPot(Program& p) {
-    Screen& s = p.screen;
+void picPot(Canvas c) {
+    Screen& s = c.screen;
     // Lip, body and the long handle as one outline, a hanging hole in the handle's end.
     drawString(s, "c15;bm136,54;r108;d4;l4;d34;m-6,+8;m-8,+2;l72;m-8,-2;m-6,-8;u20;m-80,-4;l34;m-7,-2;m-2,-4;"
                   "m+1,-4;m+6,-2;m+36,+2;m+80,+4;u4;l4;u4");
@@ -133,8 +133,8 @@ void picPot(Program& p) {
     drawString(s, "c15");
 }
 
-void picPlate(Program& p) {
-    Screen& s = p.screen;
+void picPlate(Canvas c) {
+    Screen& s = c.screen;
     drawFork(s, 25, 146);
     drawSpoon(s, 293, 142);
     drawKnife(s, 258, 150);
@@ -144,8 +144,8 @@ void picPlate(Program& p) {
     drawString(s, "br75;p1,1;c15");
 }
 
-void picFork(Program& p) { drawFork(p.screen, 159, 140); }
-void picSpoon(Program& p) { drawSpoon(p.screen, 159, 140); }
-void picKnife(Program& p) { drawKnife(p.screen, 159, 150); }
+void picFork(Canvas c) { drawFork(c.screen, 159, 140); }
+void picSpoon(Canvas c) { drawSpoon(c.screen, 159, 140); }
+void picKnife(Canvas c) { drawKnife(c.screen, 159, 150); }
 
 }  // namespace tolimbo

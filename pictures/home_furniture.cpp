@@ -5,8 +5,8 @@
 
 namespace tolimbo {
 
-void picChair(Program& p) {
-    Screen& s = p.screen;
+void picChair(Canvas c) {
+    Screen& s = c.screen;
     // The seat with its front and side edges, then the back rising from its far edge.
     drawString(s, "c15;bm120,95;r45;m+20,-12;l45;m-20,+12;d5;r45;m+20,-12;u5");
     drawString(s, "bm140,83;u43;m+5,-4;m+17,-2;m+18,+2;m+5,+4;d43");
@@ -18,8 +18,8 @@ void picChair(Program& p) {
     s.fillBox(at(140, 100), at(143, 128), 3);
 }
 
-void picDesk(Program& p) {
-    Screen& s = p.screen;
+void picDesk(Canvas c) {
+    Screen& s = c.screen;
     // Front with the space for the knees, the top and the side, all in colour 3.
     drawString(s, "c15;bm65,45;r200;d95;l50;u68;l100;d68;l50;u95");
     drawString(s, "bm65,45;m+19,-22;r200;d95;m-19,+22");
@@ -43,8 +43,8 @@ void picDesk(Program& p) {
     drawString(s, "bm100,40;p2,0;c15");
 }
 
-void picDoor(Program& p) {
-    Screen& s = p.screen;
+void picDoor(Canvas c) {
+    Screen& s = c.screen;
     // Floor line and the door's frame, closed down to the floor.
     drawString(s, "bm0,130;r320;l210;u110;r70;d60");
     s.drawEllipse(step(-10, 0), 3);
@@ -56,8 +56,8 @@ void picDoor(Program& p) {
     drawString(s, "bm50,80;p2,15");
 }
 
-void picHouse(Program& p) {
-    Screen& s = p.screen;
+void picHouse(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     // The outline of walls and roof, then the gable's edge, the eaves and the corner.
     drawString(s, "c15;bm130,130;r48;m+42,-6;u60;m-24,-30;m-42,+6;m-24,+30;d60");
@@ -74,10 +74,10 @@ void picHouse(Program& p) {
     drawString(s, "c15");
 }
 
-void picTable(Program& p) { drawTable(p.screen); }
+void picTable(Canvas c) { drawTable(c.screen); }
 
-void picWindows(Program& p) {
-    Screen& s = p.screen;
+void picWindows(Canvas c) {
+    Screen& s = c.screen;
     drawString(s, "bm0,144;r320");
     for (int x : {50, 175}) {
         // Frame, the cross of bars and the sill; the bars are black between two lines.

@@ -6,13 +6,13 @@
 
 namespace tolimbo {
 
-void picBox(Program& p) {
-    drawString(p.screen, "bm120,120");
-    drawOpenBox(p.screen);
+void picBox(Canvas c) {
+    drawString(c.screen, "bm120,120");
+    drawOpenBox(c.screen);
 }
 
-void picCandle(Program& p) {
-    Screen& s = p.screen;
+void picCandle(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     // The holder, a flat dish in green.
     s.drawEllipse(at(159, 125), 50, 3, -1, -1, 0.15);
@@ -27,15 +27,15 @@ void picCandle(Program& p) {
     drawString(s, "c15");
 }
 
-void picComb(Program& p) {
-    Screen& s = p.screen;
+void picComb(Canvas c) {
+    Screen& s = c.screen;
     drawString(s, "bm159,120;bl100;m-5,-30;m+9,-9;r177;m+9,+9;m-5,30;l1;u30");
     for (int i = 0; i <= 182; i += 3) drawString(s, "d30;l2;u30;l1");
     drawString(s, "d30");
 }
 
-void picGuitar(Program& p) {
-    Screen& s = p.screen;
+void picGuitar(Canvas c) {
+    Screen& s = c.screen;
     // Body, neck and head as one outline, lying with the body on the left.
     drawString(s, "c15;bm50,100;m+1,-12;m+4,-10;e7;m+10,-3;m+10,+1;m+9,+4;m+6,+4;m+5,+1;m+6,-2;m+8,-3;r8;m+8,+3;"
                   "m+5,+6;m+3,+8;d4;r72;u2;m+26,-4;d24;m-26,-4;u2;l72;d4;m-3,+8;m-5,+6;m-8,+3;l8;m-8,-3;m-6,-2;"
@@ -54,8 +54,8 @@ void picGuitar(Program& p) {
     }
 }
 
-void picKey(Program& p) {
-    Screen& s = p.screen;
+void picKey(Canvas c) {
+    Screen& s = c.screen;
     // The bit, then the shaft and one side of the bow, its hole, and the bow's other side.
     drawString(s, "bm159,130;nu66;m+10,-14;u6;m-5,-6;m+3,-6;m-2,2;m+5,-4;u6;m-4,-6;u4;m+5,-4;u4;r3;u4;l2;u4");
     drawString(s, "bm159,130;m-5,-4;u62;l2;m-15,-8;m-5,-10;u6;m+5,-10;m+15,-8;r10");
@@ -63,8 +63,8 @@ void picKey(Program& p) {
     drawString(s, "bu8;r10;m+15,8;m+5,10;d6;m-5,10;m-15,8;r2");
 }
 
-void picMoney(Program& p) {
-    Screen& s = p.screen;
+void picMoney(Canvas c) {
+    Screen& s = c.screen;
     drawCoin(s, 14, 11, "25c", 18, 2);
     drawCoin(s, 8, 30, "25c", 18, 2);
     drawCoin(s, 4, 20, "10c", 13, 2);
@@ -75,8 +75,8 @@ void picMoney(Program& p) {
     drawCoin(s, 16, 26, "5c", 16, -2);
 }
 
-void picPencils(Program& p) {
-    Screen& s = p.screen;
+void picPencils(Canvas c) {
+    Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
     for (int x = 100; x <= 220; x += 30) {
         drawString(s, "bm=,120", x);
@@ -86,15 +86,15 @@ void picPencils(Program& p) {
     }
 }
 
-void picQuarters(Program& p) {
-    Screen& s = p.screen;
+void picQuarters(Canvas c) {
+    Screen& s = c.screen;
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 5; ++j) drawCoin(s, 5 * i, 8 * j - 5, "25c", 18, 2);
 }
 
-void picQuestion(Program& p) {
-    Screen& s = p.screen;
-    const float halfTurn = p.play.halfTurn;
+void picQuestion(Canvas c) {
+    Screen& s = c.screen;
+    const float halfTurn = c.state.halfTurn;
     // The hook: two arcs, closed at their upper end.
     s.drawEllipse(at(159, 50), 35, 3, 1.5f * halfTurn, 0.8f * halfTurn);
     s.drawEllipse(at(159, 50), 30, 3, 1.45f * halfTurn, 0.8f * halfTurn);
@@ -106,8 +106,8 @@ void picQuestion(Program& p) {
     drawString(s, "p2,15;c15");
 }
 
-void picRecord(Program& p) {
-    Screen& s = p.screen;
+void picRecord(Canvas c) {
+    Screen& s = c.screen;
     s.drawEllipse(at(159, 79), 60);
     // Grooves, so that the black disc reads as a record.
     for (int r : {28, 38, 48}) s.drawEllipse(at(159, 79), static_cast<float>(r), 1);
@@ -116,16 +116,16 @@ void picRecord(Program& p) {
     drawString(s, "br5;p15,15");
 }
 
-void picRing(Program& p) {
-    Screen& s = p.screen;
+void picRing(Canvas c) {
+    Screen& s = c.screen;
     s.drawEllipse(at(159, 75), 33, 2);
     s.drawEllipse(at(159, 75), 36, 2);
     drawString(s, "br35;p2,2");
     drawString(s, "c1;bl35;bu30;l4;m-4,-8;r16;m-4,8;l4;bu2;p1,1;c15");
 }
 
-void picShoe(Program& p) {
-    Screen& s = p.screen;
+void picShoe(Canvas c) {
+    Screen& s = c.screen;
     // Toe on the left, the top with the opening, the heel on the right, the sole.
     drawString(s, "c15;bm100,104;h3;m-2,-5;m+1,-6;m+4,-5;m+8,-4;m+12,-3;m+12,-3;m+10,-4;m+8,-5;m+6,-5;m+6,+2;"
                   "m+6,+3;r10;m+8,-3;m+6,-2;m+3,+4;m+2,+10;m+1,+13;d16;l98");
@@ -137,8 +137,8 @@ void picShoe(Program& p) {
     drawString(s, "bm126,77;m+6,+7;bm135,74;m+6,+7;bm144,69;m+6,+7");
 }
 
-void picTie(Program& p) {
-    Screen& s = p.screen;
+void picTie(Canvas c) {
+    Screen& s = c.screen;
     // The knot in colour 2, then the blade down to its point and back up.
     drawString(s, "bm159,145;m-21,-15;m+13,-117;u10;r15;d10;nl15;bh2;p2,15");
     drawString(s, "c15;bf2;m+13,117;nm-21,15;bm-13,-120");
@@ -157,8 +157,8 @@ void picTie(Program& p) {
     drawString(s, "c15");
 }
 
-void picVase(Program& p) {
-    Screen& s = p.screen;
+void picVase(Canvas c) {
+    Screen& s = c.screen;
     // The mouth, then the two sides curving in to a neck, out to the belly and in to the foot.
     s.drawEllipse(at(159, 15), 40, 3, -1, -1, 0.1);
     drawString(s, "c15;bm119,15;m+3,+9;m+8,+10;m+6,+10;m-2,+10;m-10,+12;m-11,+16;m-6,+18;m+2,+16;m+8,+12;"

@@ -63,12 +63,12 @@ constexpr std::array<BallAt, 10> kCountingBalls = {{
     {130, 20}, {200, 20}, {270, 20}, {130, 70}, {200, 70}, {270, 70}, {60, 120}, {130, 120}, {200, 120}, {270, 120},
 }};
 
-// One picture being drawn: the zone frame and what it needs of the program.
+// One picture being drawn: the zone frame and what it needs of the canvas.
 // A zone registered at the pen covers x from penX - xo to penX - xo + w and
 // y from penY to penY + h, with code k.
 class NumberPicture {
 public:
-    NumberPicture(Program& program, int songsOn) : p_(program), screen_(program.screen), songsOn_(songsOn) {}
+    NumberPicture(Canvas canvas, int songsOn) : p_(canvas), screen_(canvas.screen), songsOn_(songsOn) {}
 
     int w = 44, h = 40, xo = 6, k = 0;
 
@@ -178,7 +178,7 @@ public:
     }
 
 private:
-    Program& p_;
+    Canvas p_;
     Screen& screen_;
     int songsOn_;
 };
@@ -191,10 +191,10 @@ void drawDigit(Screen& screen, int d) {
         if (!s.empty()) drawString(screen, s);
 }
 
-void showNumberPicture(Program& program, int mode, int value, int songsOn) {
-    Screen& screen = program.screen;
+void showNumberPicture(Canvas canvas, int mode, int value, int songsOn) {
+    Screen& screen = canvas.screen;
     screen.setGraphicsColours(-1, 0);
-    NumberPicture pic(program, songsOn);
+    NumberPicture pic(canvas, songsOn);
     switch (mode) {
     case 0:
         pic.w = 56;

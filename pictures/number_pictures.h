@@ -2,7 +2,7 @@
 // Numbers for the child: balls with their big digit, counting to ten with a
 // note per ball, the numbers row of the panel, and single digits written at the
 // caller's pen. Every digit and ball drawn is a digit click zone.
-#include "state/program.h"
+#include "pictures/canvas.h"
 
 namespace tolimbo {
 
@@ -21,6 +21,6 @@ void drawDigit(Screen& screen, int d);
 // Draws number picture `mode` (0-14) under palette 0; `value` is the digit of
 // modes 12 and 14. Modes other than 12 and 14 expect the scale to be 1:1.
 // Leaves the drawing colour at 3.
-void showNumberPicture(Program& program, int mode, int value, int songsOn);
+void showNumberPicture(Canvas canvas, int mode, int value, int songsOn);
 
 }  // namespace tolimbo

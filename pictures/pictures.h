@@ -1,52 +1,53 @@
 #pragma once
 // The word pictures. Each routine draws over the present screen from the pen
 // at (159, 140), reading and changing the shared state of the run.
-#include "state/program.h"
+#include "pictures/canvas.h"
 
 namespace tolimbo {
 
-using PictureRoutine = void (*)(Program&);
+using PictureRoutine = void (*)(Canvas);
+using PictureRoutineWithInputs = void (*)(Canvas, const PictureInputs&);
 
 // Food, home and things.
-void picApple(Program&);
-void picBottle(Program&);
-void picBox(Program&);
-void picCandle(Program&);
-void picChair(Program&);
-void picComb(Program&);
-void picCup(Program&);
-void picDesk(Program&);
-void picDoor(Program&);
-void picFork(Program&);
-void picSpoon(Program&);
-void picKnife(Program&);
-void picGlass(Program&);
-void picGuitar(Program&);
-void picHouse(Program&);
-void picIceCream(Program&);
-void picJar(Program&);
-void picJuice(Program&);
-void picKey(Program&);
-void picMilk(Program&);
-void picMoney(Program&);
-void picPear(Program&);
-void picPencils(Program&);
-void picPlate(Program&);
-void picPot(Program&);
-void picQuarters(Program&);
-void picQuestion(Program&);
-void picRecord(Program&);
-void picRing(Program&);
-void picShoe(Program&);
-void picTable(Program&);
-void picTie(Program&);
-void picVase(Program&);
-void picWindows(Program&);
+void picApple(Canvas);
+void picBottle(Canvas);
+void picBox(Canvas);
+void picCandle(Canvas);
+void picChair(Canvas);
+void picComb(Canvas);
+void picCup(Canvas);
+void picDesk(Canvas);
+void picDoor(Canvas);
+void picFork(Canvas);
+void picSpoon(Canvas);
+void picKnife(Canvas);
+void picGlass(Canvas);
+void picGuitar(Canvas);
+void picHouse(Canvas);
+void picIceCream(Canvas);
+void picJar(Canvas);
+void picJuice(Canvas);
+void picKey(Canvas);
+void picMilk(Canvas);
+void picMoney(Canvas);
+void picPear(Canvas);
+void picPencils(Canvas);
+void picPlate(Canvas);
+void picPot(Canvas);
+void picQuarters(Canvas);
+void picQuestion(Canvas);
+void picRecord(Canvas);
+void picRing(Canvas);
+void picShoe(Canvas);
+void picTable(Canvas);
+void picTie(Canvas);
+void picVase(Canvas);
+void picWindows(Canvas);
 
 // Changing pictures drawn by the songs, the fireworks and the number pictures.
-void picAlphabet(Program&);
-void picFireworks(Program&);
-void picNumberWord(Program&, int n);  // number picture n (0-11)
+void picAlphabet(Canvas, const PictureInputs&);
+void picFireworks(Canvas);
+void picNumberWord(Canvas, const PictureInputs&, int n);  // number picture n (0-11)
 
 // Pictures of other batches are declared here as they land.
 

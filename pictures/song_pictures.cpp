@@ -7,10 +7,12 @@
 
 namespace tolimbo {
 
-void picAlphabet(Program& p) { alphabetSong(p, p.options.caseMode == 0 ? 0 : 1, 3, p.options.songsOn); }
+void picAlphabet(Canvas c, const PictureInputs& in) {
+    alphabetSong(c, in.options.caseMode == 0 ? 0 : 1, 3, in.options.songsOn);
+}
 
-void picFireworks(Program& p) { showFireworks(p); }
+void picFireworks(Canvas c) { showFireworks(c); }
 
-void picNumberWord(Program& p, int n) { showNumberPicture(p, n, 0, p.options.songsOn); }
+void picNumberWord(Canvas c, const PictureInputs& in, int n) { showNumberPicture(c, n, 0, in.options.songsOn); }
 
 }  // namespace tolimbo

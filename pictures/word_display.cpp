@@ -39,17 +39,17 @@ private:
     bool lowerBefore_ = false;
 };
 
-int advanceOf(const Program& program, CharLook look) {
-    const auto& widths = look.lower ? program.lowerWidths : program.upperWidths;
+int advanceOf(const Canvas canvas, CharLook look) {
+    const auto& widths = look.lower ? canvas.lowerWidths : canvas.upperWidths;
     return widths[static_cast<std::size_t>(look.glyph)];
 }
 
-int textWidth(const Program& program, std::string_view text, bool mixed) {
+int textWidth(const Canvas canvas, std::string_view text, bool mixed) {
     CaseTracker cases(mixed);
     int total = 0;
     for (char c : text) {
         const CharLook look = cases.look(c);
-        if (look.glyph >= 0) total += advanceOf(program, look);
+        if (look.glyph >= 0) total += advanceOf(canvas, look);
     }
     return total;
 }
@@ -68,27 +68,27 @@ int glyphIndexOf(char c) {
     }
 }
 
-int drawLetter(Program& program) {
-    PlayState& play = program.play;
-    const bool upper = program.options.caseMode == 0 || play.upperKey == 1;
+int drawLetter(Canvas canvas) {
+    PictureState& play = canvas.state;
+    const bool upper = canvas.caseMode == 0 || play.upperKey == 1;
     const CharLook look{play.letterIndex, !upper};
-    drawGlyph(program.screen, look.glyph, play.glyphSize, upper ? play.upperColour : play.lowerColour, upper ? 0 : 1);
-    drawString(program.screen, "c=", play.drawColour);
-    return advanceOf(program, look);
+    drawGlyph(canvas.screen, look.glyph, play.glyphSize, upper ? play.upperColour : play.lowerColour, upper ? 0 : 1);
+    drawString(canvas.screen, "c=", play.drawColour);
+    return advanceOf(canvas, look);
 }
 
-void drawWord(Program& program, std::string_view text, int y, bool centred, int upperColour, int lowerColour,
+void drawWord(Canvas canvas, std::string_view text, int y, bool centred, int upperColour, int lowerColour,
               int restoreColour) {
-    PlayState& play = program.play;
-    Screen& screen = program.screen;
+    PictureState& play = canvas.state;
+    Screen& screen = canvas.screen;
     // Mixed case is a property of this call only: caseMode itself never changes.
-    bool mixed = program.options.caseMode != 0;
+    bool mixed = canvas.caseMode != 0;
     if (centred) {
-        play.wordX = 159 - textWidth(program, text, mixed) / 2;
+        play.wordX = 159 - textWidth(canvas, text, mixed) / 2;
         if (play.wordX < 0 && !mixed) {
             // Too wide in capitals: lower-case letters are narrower.
             mixed = true;
-            play.wordX = 159 - textWidth(program, text, mixed) / 2;
+            play.wordX = 159 - textWidth(canvas, text, mixed) / 2;
         }
         if (play.wordX < 0) return;
     }
@@ -99,11 +99,11 @@ void drawWord(Program& program, std::string_view text, int y, bool centred, int 
         drawString(screen, "bm=,=", play.wordX, y);
         const CharLook look = cases.look(c);
         if (look.glyph < 0) continue;  // no glyph: no gap either
-        const int advance = advanceOf(program, look);
+        const int advance = advanceOf(canvas, look);
         const int ink = advance - (look.lower ? 7 : 8);
         const int mx = play.wordX > 5 ? 3 : 0;
         const int my = y > 5 ? 4 : 0;
-        addLetterZone(program.zones, look.glyph, play.wordX - mx, play.wordX + ink + mx + 3, y - my, y + 40 + my);
+        addLetterZone(canvas.zones, look.glyph, play.wordX - mx, play.wordX + ink + mx + 3, y - my, y + 40 + my);
         drawGlyph(screen, look.glyph, 16, look.lower ? lowerColour : upperColour, look.lower ? 1 : 0);
         if (look.glyph == play.highlightLetter) screen.drawLine(at(play.wordX, y + 35), at(play.wordX + ink, y + 35), 3);
         if (drawn < std::size(play.typedAdvances)) play.typedAdvances[drawn] = advance;
@@ -113,28 +113,28 @@ void drawWord(Program& program, std::string_view text, int y, bool centred, int 
     drawString(screen, "c=", restoreColour);
 }
 
-void drawWordCentred(Program& program) {
-    PlayState& play = program.play;
-    drawWord(program, play.currentWord, play.wordY, true, play.upperColour, play.lowerColour, play.drawColour);
+void drawWordCentred(Canvas canvas) {
+    PictureState& play = canvas.state;
+    drawWord(canvas, play.currentWord, play.wordY, true, play.upperColour, play.lowerColour, play.drawColour);
 }
 
-void drawWordFromLeft(Program& program) {
-    PlayState& play = program.play;
-    drawWord(program, play.currentWord, play.wordY, false, play.upperColour, play.lowerColour, play.drawColour);
+void drawWordFromLeft(Canvas canvas) {
+    PictureState& play = canvas.state;
+    drawWord(canvas, play.currentWord, play.wordY, false, play.upperColour, play.lowerColour, play.drawColour);
 }
 
-void showLetterScreen(Program& program, int letter) {
-    PlayState& play = program.play;
-    Screen& screen = program.screen;
-    const int caseMode = program.options.caseMode;
-    const bool handShown = kHandSignsAvailable && program.options.fingerSpellOn == 1;
-    ImageBuffer& copy = program.imageBuffers[0];
+void showLetterScreen(Canvas canvas, int letter, int fingerSpellOn) {
+    PictureState& play = canvas.state;
+    Screen& screen = canvas.screen;
+    const int caseMode = canvas.caseMode;
+    const bool handShown = kHandSignsAvailable && fingerSpellOn == 1;
+    ImageBuffer& copy = canvas.imageBuffers[0];
     play.letterIndex = letter;
 
     if (caseMode == 0 || caseMode == 1) {
         drawString(screen, "bm10,0");
         play.upperKey = 1;
-        drawLetter(program);
+        drawLetter(canvas);
         screen.saveBlock(at(10, 0), at(48, 32), copy);
         if (!handShown) screen.putBlock(at(140, 69), copy, PutMode::xorMode);
         screen.putBlock(at(280, 139), copy, PutMode::xorMode);
@@ -146,7 +146,7 @@ void showLetterScreen(Program& program, int letter) {
         // Lower case whatever case of key the spelling level saw last.
         play.upperKey = 0;
         drawString(screen, "bm140,0");
-        drawLetter(program);
+        drawLetter(canvas);
         screen.saveBlock(at(140, 0), at(172, 48), copy);
         screen.putBlock(at(10, 69), copy, PutMode::xorMode);
         screen.putBlock(at(280, 69), copy, PutMode::xorMode);

@@ -22,15 +22,15 @@ void showDigit(Program& program, int digit) {
     enterGraphicsScreen(program);
     if (program.options.level == 4 || program.options.level == 5) {
         program.play.currentWord = std::string(kNumberWords[static_cast<std::size_t>(digit)]);
-        drawWordCentred(program);
+        drawWordCentred(canvasOf(program));
     }
-    showNumberPicture(program, digit, 0, program.options.songsOn);
+    showNumberPicture(canvasOf(program), digit, 0, program.options.songsOn);
 }
 
 void showLetter(Program& program, int letter) {
     enterGraphicsScreen(program);
     if (program.options.level == 1)
-        showLetterScreen(program, letter);
+        showLetterScreen(canvasOf(program), letter, program.options.fingerSpellOn);
     else
         chooseListWord(program, letter);
 }
@@ -77,9 +77,9 @@ LoopStep handleFunctionKeys(Program& program, int scanCode) {
         enterGraphicsScreen(program);
         const int songsOn = program.options.songsOn;
         if (scanCode == kScanF10)
-            showNumberPicture(program, kCountingToTen, 0, songsOn);
+            showNumberPicture(canvasOf(program), kCountingToTen, 0, songsOn);
         else
-            alphabetSong(program, scanCode == kScanF9 ? 1 : 0, 3, songsOn);
+            alphabetSong(canvasOf(program), scanCode == kScanF9 ? 1 : 0, 3, songsOn);
         play.request = 0;
     }
     // A held-down key must not queue up a series of songs.
@@ -94,7 +94,7 @@ LoopStep dispatchEvent(Program& program, const InputEvent& event) {
     case kRightButton:
         enterGraphicsScreen(program);
         showPanel(program);
-        showNumberPicture(program, kDigitRow, 0, 0);
+        showNumberPicture(canvasOf(program), kDigitRow, 0, 0);
         return LoopStep::nextCycle;
     case kOrdinaryKey:
         return handleOrdinaryKey(program, e.code);
@@ -107,7 +107,7 @@ LoopStep dispatchEvent(Program& program, const InputEvent& event) {
 
 void showPanel(Program& program) {
     // The letter grid is the alphabet song without music.
-    alphabetSong(program, program.options.caseMode != 0 ? 1 : 0, 3, 0);
+    alphabetSong(canvasOf(program), program.options.caseMode != 0 ? 1 : 0, 3, 0);
     drawKeyPanel(program, program.options.level);
 }
 

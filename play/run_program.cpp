@@ -20,7 +20,7 @@ void drawCentredAt(Program& program, std::string word, int y) {
     program.play.currentWord = std::move(word);
     program.play.wordX = 159;
     program.play.wordY = y;
-    drawWordCentred(program);
+    drawWordCentred(canvasOf(program));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ bool addTypedCharacter(Program& program, char c) {
     drawString(screen, "c15");
     drawString(screen, "bm=,=", play.wordX, kTypingLineY);
     play.letterIndex = glyph;
-    drawLetter(program);
+    drawLetter(canvasOf(program));
     play.typedAdvances[line.typedCount] = advance;
     ++line.typedCount;
     play.wordX += advance;
@@ -130,7 +130,7 @@ void redrawTypedWord(Program& program) {
     drawString(program.screen, "s4");
     play.wordX = 0;
     play.wordY = kTypingLineY;
-    drawWordFromLeft(program);
+    drawWordFromLeft(canvasOf(program));
     program.spelling.typedCount = static_cast<int>(play.currentWord.size());
 }
 

@@ -46,7 +46,7 @@ void chooseListWord(Program& program, int letter) {
 
     play.currentWord = listWord(words, letter, play.wordIndex);
     if (letter == kLetterX) play.highlightLetter = kLetterX;
-    drawWordCentred(program);
+    drawWordCentred(canvasOf(program));
 
     if (++options.wordRotation > 999) options.wordRotation = 2;
     play.pendingLetter = letter;
@@ -77,7 +77,7 @@ void offerPersonalWord(Program& program) {
     play.pendingPersonal = 1;
     play.pendingPicture = 1;
     if (program.options.picturesOn == 0) {
-        drawWordCentred(program);
+        drawWordCentred(canvasOf(program));
         return;
     }
     showPersonalWordPicture(program);
@@ -87,7 +87,7 @@ void showPersonalWordPicture(Program& program) {
     PlayState& play = program.play;
     play.pendingPicture = 0;
     int fileShown = showPictureFile(program);
-    drawWordCentred(program);
+    drawWordCentred(canvasOf(program));
     if (fileShown == 0) showPersonalPicture(program, play.personalCursor);
 }
 

@@ -3,57 +3,23 @@
 #include <cctype>
 #include <vector>
 
+#include "pictures/picture_dispatch.h"
+
 namespace tolimbo {
 
 namespace {
 
-// One comma-separated list per letter except x, in alphabetical order. Blanks
-// around an item are not part of it; a blank inside one is. "zzzz" ends the data.
-constexpr std::string_view kWordLists[] = {
-    "apple, airplane, aunt, axe, alphabet, angles",
-    "ball, bike, birthday, book, boy, bottle, boat, box, brother",
-    "car, cake, cat, clock, cup, comb, can, candle, clown, chair, circles",
-    "dog, down, desk, door, dots",
-    "empty, exit, egg, eight, eyes",
-    "family, flag, fork, fish, fence, fireworks, full, four, five",
-    "grass, girl, go, glass, grandma, guitar",
-    "house, hop, hand, horse, heart",
-    "in, ice cream, igloo",
-    "jump, juice, jar",
-    "kick, kite, key, knife",
-    "love, leaf, ladder, left, light, lines, little",
-    "moon, milk, mail, money",
-    "night, no, name, nine, numbers",
-    "on, open, one, off, out, owl",
-    "pear, pull, push, phone, plate, pot, park, pencils, please, plane",
-    "queen, quarters, question",
-    "run, rain, ring, right, rock, record",
-    "stop, sun, shoe, slide, snowman, star, spoon, slow, swings, squares, sister, six, seven",
-    "train, tree, table, truck, tie, two, triangles, three, ten, thank you",
-    "up, under, uncle",
-    "van, vase, very",
-    "water, walk, windows, wagon, wheel, walk",
-    "yo-yo, years old, yes, you",
-    "zebra, zoo, zero, zzzz",
-};
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-// The items of all lists in reading order.
+// The lists are the picture table's words, letter by letter, skipping x (its
+// words are the other letters' box, axe, exit and six): one table says both
+// which words there are and what each draws. "zzzz" ends the data, as the
+// lists were once read.
 std::vector<std::string_view> listItems() {
     std::vector<std::string_view> items;
-    for (std::string_view list : kWordLists) {
-        for (;;) {
-            std::size_t comma = list.find(',');
-            items.push_back(trim(list.substr(0, comma)));
-            if (comma == std::string_view::npos) break;
-            list.remove_prefix(comma + 1);
-        }
+    for (int letter = 0; letter < 26; ++letter) {
+        if (letter == kLetterX) continue;
+        for (const PictureEntry& entry : pictureTable[static_cast<std::size_t>(letter)]) items.push_back(entry.word);
     }
+    items.push_back("zzzz");
     return items;
 }
 

@@ -15,7 +15,10 @@ struct FigureColours {
     int capColour = 2;   // 0 no cap
 };
 
-struct PlayState {
+// What the word display and the pictures draw with and leave for each other:
+// the word and its pen, the letter colours, the figure colours. Pictures get it
+// through their Canvas; the rest of play reaches it as part of PlayState.
+struct PictureState {
     std::string currentWord;
     int wordX = 159;
     int wordY = 155;
@@ -26,6 +29,13 @@ struct PlayState {
     int drawColour = 3;
     FigureColours figure;
     float halfTurn = 3.1418f;
+    int letterIndex = 0;
+    int upperKey = 0;
+    int typedAdvances[29] = {};
+};
+
+// The one record of play.
+struct PlayState : PictureState {
     int lastKeyCode = 0;
     int lastLetterCode = 0;  // last letter key handled by the play loop; 0 before any
     std::string keyText;
@@ -34,10 +44,7 @@ struct PlayState {
     int pendingPersonal = 0;
     int personalCursor = 0;
     int wordIndex = 0;
-    int letterIndex = 0;
-    int upperKey = 0;
     int request = 2;
-    int typedAdvances[29] = {};
 };
 
 }  // namespace tolimbo

@@ -44,7 +44,7 @@ struct FireworksRun : SongFixture {
 
 TEST(Fireworks, FirstFramesShowRocket8RisingAndRocket11Starting) {
     FireworksRun f;
-    showFireworks(f.program);
+    showFireworks(canvasOf(f.program));
     ASSERT_GE(f.frames.size(), 8u);
     const auto frame1 = litPixels(f.frames[0]);
     ASSERT_EQ(frame1.size(), 1u);  // only rocket 8's launch point
@@ -64,7 +64,7 @@ TEST(Fireworks, FirstFramesShowRocket8RisingAndRocket11Starting) {
 TEST(Fireworks, SparksSpreadInTheRocketsColoursAndAreErasedFourStagesLater) {
     SongFixture f;
     const Rocket& r = kRockets[7];  // (160, 102), colours 3 2 1; burst at (160, 62)
-    for (int s = 1; s <= 13; ++s) rocketStage(f.program, r, s);
+    for (int s = 1; s <= 13; ++s) rocketStage(canvasOf(f.program), r, s);
     // Spreads 1 to 3 drawn, in colour 1 (-5k, -3k), colour 2 (-5k, +3k), colour 3 (+5k, -3k), ...
     for (int k = 1; k <= 3; ++k) {
         EXPECT_EQ(f.pixel(160 - 5 * k, 62 - 3 * k), 3) << k;
@@ -76,7 +76,7 @@ TEST(Fireworks, SparksSpreadInTheRocketsColoursAndAreErasedFourStagesLater) {
     EXPECT_EQ(f.pixel(160, 62), 0);      // stage 12 put the burst point out
     EXPECT_EQ(f.pixel(161, 63), 0);      // stage 13 the ring of eight
     EXPECT_EQ(f.pixel(162, 62), 3);      // stage 7's cross goes at 14
-    for (int s = 14; s <= 16; ++s) rocketStage(f.program, r, s);
+    for (int s = 14; s <= 16; ++s) rocketStage(canvasOf(f.program), r, s);
     EXPECT_EQ(f.pixel(162, 62), 0);
     EXPECT_EQ(f.pixel(155, 59), 0);      // spread 1 erased at 15, spread 2 at 16
     EXPECT_EQ(f.pixel(150, 56), 0);
@@ -88,7 +88,7 @@ TEST(Fireworks, FifteenThumpsAndBlackLeftWhereverSomethingWasDrawn) {
     FireworksRun f;
     // A screen full of colour 1, so that every pixel the animation touched shows.
     f.host.video.pixels.fill(1);
-    showFireworks(f.program);
+    showFireworks(canvasOf(f.program));
 
     std::vector<RecordedTone> thumps;
     for (const RecordedTone& t : f.host.tones())

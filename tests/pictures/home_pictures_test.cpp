@@ -109,7 +109,7 @@ struct PictureScreen {
     }
     void draw(PictureRoutine routine) {
         drawString(program.screen, "bm159,140;c3");
-        routine(program);
+        routine(canvasOf(program));
     }
     bool cellShows(int row, int column, char ch) {
         const std::uint8_t* rows = fontGlyph(static_cast<std::uint8_t>(ch));

@@ -53,7 +53,7 @@ TEST(NumberPictures, EachModeRegistersItsZonesWithTheirCodes) {
     for (const ZoneCase& c : zoneCases()) {
         SongFixture f;
         drawString(f.program.screen, "bm100,50");
-        showNumberPicture(f.program, c.mode, c.value, 0);
+        showNumberPicture(canvasOf(f.program), c.mode, c.value, 0);
         ASSERT_EQ(f.program.zones.count, static_cast<int>(c.zones.size())) << c.name;
         for (std::size_t i = 0; i < c.zones.size(); ++i) {
             const ClickZone& got = f.program.zones.zones[i];
@@ -72,7 +72,7 @@ TEST(NumberPictures, EachModeRegistersItsZonesWithTheirCodes) {
 
 TEST(NumberPictures, DigitsAlternateGreenAndRedBallsAreBrownUnderPalette0) {
     SongFixture f;
-    showNumberPicture(f.program, 3, 0, 0);
+    showNumberPicture(canvasOf(f.program), 3, 0, 0);
     EXPECT_EQ(f.host.video.palette, 0);
     EXPECT_EQ(f.program.screen.drawingColour(), 3);
     // The big 3 (odd: colour 2, red) from (134, 24), 16 units at scale 8 (both
@@ -96,7 +96,7 @@ constexpr int kCountingHz[10] = {523, 466, 440, 523, 699, 880, 784, 699, 659, 69
 TEST(NumberPictures, CountingToTenSingsANoteForEachBallAndDrawsTheBallAfterIt) {
     SongFixture f;
     f.logZones();
-    showNumberPicture(f.program, kCountingToTen, 0, 1);
+    showNumberPicture(canvasOf(f.program), kCountingToTen, 0, 1);
     f.closeZoneLog();
     const auto& tones = f.host.tones();
     ASSERT_EQ(tones.size(), 10u);
@@ -119,7 +119,7 @@ TEST(NumberPictures, CountingToTenSingsANoteForEachBallAndDrawsTheBallAfterIt) {
 
 TEST(NumberPictures, NumberRowsSingEveryDigitAndTheTenAtTheBottom) {
     SongFixture f;
-    showNumberPicture(f.program, kNumberRows, 0, 1);
+    showNumberPicture(canvasOf(f.program), kNumberRows, 0, 1);
     const auto& tones = f.host.tones();
     ASSERT_EQ(tones.size(), 10u);
     for (std::size_t n = 0; n < 10; ++n) EXPECT_EQ(tones[n].frequency, kCountingHz[n]) << n;
@@ -131,7 +131,7 @@ TEST(NumberPictures, NumberRowsSingEveryDigitAndTheTenAtTheBottom) {
 TEST(NumberPictures, DigitRowIsSilentSmallAndLeavesScale4) {
     SongFixture f;
     f.program.tunes.state().background = true;
-    showNumberPicture(f.program, kDigitRow, 0, 0);
+    showNumberPicture(canvasOf(f.program), kDigitRow, 0, 0);
     EXPECT_TRUE(f.host.tones().empty());
     EXPECT_EQ(f.host.elapsedMs(), 0);
     EXPECT_EQ(f.program.screen.drawState().scale, 4);
@@ -146,7 +146,7 @@ TEST(NumberPictures, DigitRowIsSilentSmallAndLeavesScale4) {
 TEST(NumberPictures, WrittenDigitsFollowOneAnotherAtTheCallersScale) {
     SongFixture f;
     drawString(f.program.screen, "s8;bm10,20");
-    for (int d : {1, 9, 2}) showNumberPicture(f.program, kWriteDigit, d, 1);
+    for (int d : {1, 9, 2}) showNumberPicture(canvasOf(f.program), kWriteDigit, d, 1);
     EXPECT_TRUE(f.host.tones().empty());
     EXPECT_EQ(f.program.screen.drawState().scale, 8);
     // 1 advances 16 units, 9 and 2 25 each, doubled at scale 8; the pen stays on the top line.

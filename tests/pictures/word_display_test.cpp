@@ -1,4 +1,5 @@
 #include "pictures/word_display.h"
+#include "state/program.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ protected:
     void centred(const std::string& word, int y = 155) {
         program.play.currentWord = word;
         program.play.wordY = y;
-        drawWordCentred(program);
+        drawWordCentred(canvasOf(program));
     }
 
     HeadlessHost host;
@@ -137,7 +138,7 @@ TEST_F(WordDisplayTest, PunctuationTakesTheCaseOfTheLetterBefore) {
 TEST_F(WordDisplayTest, EachCharacterBecomesAClickZone) {
     program.options.caseMode = 1;
     program.play.wordX = 0;
-    drawWord(program, "Hi.", 0, false, 1, 2, 3);
+    drawWord(canvasOf(program), "Hi.", 0, false, 1, 2, 3);
     ASSERT_EQ(program.zones.count, 3);
     const ClickZone& h = program.zones.zones[0];
     EXPECT_EQ((std::vector<int>{h.x1, h.x2, h.y1, h.y2, h.code}), (std::vector<int>{0, 32, 0, 40, 'H'}));
@@ -147,7 +148,7 @@ TEST_F(WordDisplayTest, EachCharacterBecomesAClickZone) {
 
     clear();
     program.play.wordX = 6;
-    drawWord(program, "A", 6, false, 1, 2, 3);
+    drawWord(canvasOf(program), "A", 6, false, 1, 2, 3);
     const ClickZone& a = program.zones.zones[0];
     EXPECT_EQ((std::vector<int>{a.x1, a.x2, a.y1, a.y2}), (std::vector<int>{3, 44, 2, 50}));
     EXPECT_EQ(hitTest(program.zones, 40, 30), 'A');
@@ -179,7 +180,7 @@ TEST_F(WordDisplayTest, WordFromTheLeftAdvancesWordXAndRestoresTheColour) {
     program.play.currentWord = "Hi";
     program.play.wordY = 159;
     program.play.drawColour = 2;
-    drawWordFromLeft(program);
+    drawWordFromLeft(canvasOf(program));
     EXPECT_EQ(program.play.wordX, 10 + 37 + 12);
     EXPECT_EQ(program.screen.drawingColour(), 2);
     EXPECT_EQ(inked(0, 0, 319, 158), 0);
@@ -196,7 +197,7 @@ TEST_F(WordDisplayTest, DrawLetterUsesTheCaseOfTheKeyUnlessCaseModeIsZero) {
         program.play.upperKey = c.upperKey;
         program.play.letterIndex = 7;
         drawString(program.screen, "bm100,80");
-        EXPECT_EQ(drawLetter(program), c.advance);
+        EXPECT_EQ(drawLetter(canvasOf(program)), c.advance);
         EXPECT_GT(count(c.colour), 100);
         EXPECT_EQ(count(c.colour == 1 ? 2 : 1), 0);
         EXPECT_EQ(program.screen.drawingColour(), 3);
@@ -239,7 +240,7 @@ TEST_F(WordDisplayTest, LetterScreenFillsTheCellsOfItsCaseMode) {
         clear();
         program.options.caseMode = c.caseMode;
         program.play.upperKey = c.upperKeyBefore;
-        showLetterScreen(program, 6);  // G: round, wide and with a descender in lower case
+        showLetterScreen(canvasOf(program), 6, program.options.fingerSpellOn);  // G: round, wide and with a descender in lower case
         const auto upperCell = [&](int x, int y) { return count(1, x, y, x + 38, y + 32); };
         const auto lowerCell = [&](int x, int y) { return count(2, x, y, x + 32, y + 48); };
         int inCells = 0;

@@ -72,7 +72,7 @@ protected:
             f.program->play.currentWord = word;
             f.program->play.wordX = 159;
             f.program->play.wordY = y;
-            drawWordCentred(*f.program);
+            drawWordCentred(canvasOf(*f.program));
         }
         return f.host.video.pixels;
     }
@@ -164,7 +164,7 @@ TEST_F(SessionTest, ClickOnALetterOfTheWordTypesItInTheCaseMode) {
     enterGraphicsScreen(*f.program);
     f.program->play.currentWord = "Ann";
     f.program->play.wordY = 90;
-    drawWordCentred(*f.program);
+    drawWordCentred(canvasOf(*f.program));
     const ClickZone& n = f.program->zones.zones[1];
     ASSERT_EQ(n.code, 'N');
     std::string click = "click left " + std::to_string((n.x1 + n.x2) / 2) + " " + std::to_string((n.y1 + n.y2) / 2) + "\n";

@@ -141,7 +141,7 @@ TEST(PendingPictureTest, SlashAfterAGreetingDrawsThePendingPersonalWord) {
         PlayFixture f;
         enterGraphicsScreen(*f.program);
         f.program->play.currentWord = "Rex";
-        drawWordCentred(*f.program);
+        drawWordCentred(canvasOf(*f.program));
         rexAlone = bottomBand(f.host.video);
     }
     PlayFixture f(2);
@@ -169,7 +169,7 @@ TEST(PendingPictureTest, SlashAfterANumberWordWritesThePendingListWord) {
         play.currentWord = "no";
         play.wordX = 159;
         play.wordY = 50;
-        drawWordCentred(*f.program);
+        drawWordCentred(canvasOf(*f.program));
         expected = f.host.video;
     }
     PlayFixture f(4);

@@ -86,7 +86,7 @@ std::vector<std::string> writeGallery(const std::string& directory) {
         for (int letter = 0; letter < 26; ++letter) {
             Session s(caseMode);
             s.program.options.level = 1;
-            showLetterScreen(s.program, letter);
+            showLetterScreen(canvasOf(s.program), letter, s.program.options.fingerSpellOn);
             std::string name =
                 std::string("letter-") + caseNames[caseMode] + "-" + static_cast<char>('a' + letter) + ".png";
             save(s.host.video, name);
@@ -103,12 +103,12 @@ std::vector<std::string> writeGallery(const std::string& directory) {
             // The level-5 screen of word k: the word at the bottom, then its picture.
             play.currentWord = std::string(list[k].word);
             play.highlightLetter = letter == kLetterX ? kLetterX : 99;
-            drawWordCentred(s.program);
+            drawWordCentred(canvasOf(s.program));
             showWordPicture(s.program, letter, static_cast<int>(k) + 1);
             std::string name = std::string(1, static_cast<char>('a' + letter)) + twoDigits(static_cast<int>(k) + 1) +
                                "-" + fileWord(list[k].word) + ".png";
             save(s.host.video, name);
-            const bool drawn = list[k].routine != nullptr || list[k].numberMode >= 0;
+            const bool drawn = list[k].drawn();
             words.push_back({name, std::string(list[k].word) + (drawn ? "" : " (no picture yet)")});
         }
     }
