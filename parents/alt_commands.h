@@ -3,17 +3,11 @@
 #include "parents/option_change.h"
 #include "state/options.h"
 #include "platform/files.h"
+#include "platform/input.h"
 
 namespace tolimbo {
 
 struct Program;
-
-// Scan codes of the extended keys the parents' controls know.
-namespace scan {
-constexpr int altQ = 16, altE = 18, altU = 22, altP = 25, altH = 35, altL = 38, altC = 46, altB = 48, altN = 49;
-constexpr int alt1 = 120, alt2 = 121, alt3 = 122, alt4 = 123, alt5 = 124, alt6 = 125;
-constexpr int altF1 = 104, up = 72, down = 80, pgUp = 73, pgDn = 81;
-}  // namespace scan
 
 enum class AltKind { none, setOptions, personalWords, quit, endSaving };
 

@@ -113,7 +113,7 @@ int runChildMenu(Program& program) {
     enterGraphicsScreen(program);
     drawMenu(program);
     const int mouseFlag = program.options.mouseFlag;
-    if (mouseFlag == 1) showMousePointer(program.platform.mouse);
+    if (mouseFlag == option::mousePresent) showMousePointer(program.platform.mouse);
     MenuStep step{program.options.level, false, menu_result::levelChosen};
     while (!step.done) {
         InputEvent event;
@@ -127,7 +127,7 @@ int runChildMenu(Program& program) {
                 moveArrow(program, step.row);
         }
     }
-    if (mouseFlag == 1) hideMousePointer(program.platform.mouse);
+    if (mouseFlag == option::mousePresent) hideMousePointer(program.platform.mouse);
     return step.result;
 }
 

@@ -81,20 +81,20 @@ void drawPage2(Screen& s, const Options& o) {
     auto with = [](const char* key, std::string_view text) { return std::string(key) + std::string(text); };
     printAt(s, 1, 30, kWhite, kBlue, "HELP SCREEN - page 2 of 2");
     printAt(s, 2, 10, kWhite, kBlue, "OPTIONS");
-    row(3, o.picturesOn == 1, with("  P - ", picturesText(1)));
-    row(4, o.picturesOn == 0, with("  N - ", picturesText(0)));
-    row(6, o.caseMode == 0, with("  U - ", caseText(0)));
-    row(7, o.caseMode == 2,
+    row(3, o.picturesOn == option::on, with("  P - ", picturesText(1)));
+    row(4, o.picturesOn == option::off, with("  N - ", picturesText(0)));
+    row(6, o.caseMode == option::upperCaseOnly, with("  U - ", caseText(0)));
+    row(7, o.caseMode == option::lowerCaseOnly,
         o.level > 1 ? "  L - Lower case (same as both for the current level)." : with("  L - ", caseText(2)));
-    row(8, o.caseMode == 1, with("  B - ", caseText(1)));
+    row(8, o.caseMode == option::bothCases, with("  B - ", caseText(1)));
     printAt(s, 10, 1, kWhite, kBlue, " The above options, as well as levels, may be changed while playing");
     printAt(s, 11, 1, kWhite, kBlue, " by pressing the ALT key and the appropriate number or letter. ");
-    row(13, o.fingerSpellOn == 0, with("  O - ", fingerSpellText(0)));
-    row(14, o.fingerSpellOn == 1, with("  F - ", fingerSpellText(1)));
-    row(16, o.songsOn == 0, with("  A - ", songsText(0)));
-    row(17, o.songsOn == 1, with("  S - ", songsText(1)));
-    row(19, o.escapeMode == 1, "  I - Escape key is Ignored.  Child Menu is skipped.");
-    row(20, o.escapeMode == 2, "  M - Escape key brings Child's Menu");
+    row(13, o.fingerSpellOn == option::off, with("  O - ", fingerSpellText(0)));
+    row(14, o.fingerSpellOn == option::on, with("  F - ", fingerSpellText(1)));
+    row(16, o.songsOn == option::off, with("  A - ", songsText(0)));
+    row(17, o.songsOn == option::on, with("  S - ", songsText(1)));
+    row(19, o.escapeMode == option::escapeIgnored, "  I - Escape key is Ignored.  Child Menu is skipped.");
+    row(20, o.escapeMode == option::escapeMenu, "  M - Escape key brings Child's Menu");
     printAt(s, 22, 1, kWhite, kRed, "  E -  Exit the help screen.");
     printAt(s, 23, 1, kWhite, kRed, "  Press PGUP to go to page 1.");
 }
@@ -122,8 +122,8 @@ HelpExit runHelpPage1(Program& program) {
                 if (key.code == scan::pgDn) return HelpExit::toPage2;
                 if (key.code == scan::pgUp) break;
                 applyAltCommand(program);
-                if (request == 16 || request == 18) return HelpExit::leave;
-                if (request == 0) request = 1;  // a key without a command: only the prompt again
+                if (request == request::end || request == request::endSaved) return HelpExit::leave;
+                if (request == request::resume) request = request::promptAgain;  // a key without a command: only the prompt again
                 else redraw = true;             // show the command's effect
             } else if (key.code == 'E' || key.code == 'e') {
                 return HelpExit::leave;
@@ -151,7 +151,7 @@ HelpExit runHelpPage2(Program& program) {
                 applyAltCommand(program);
                 // A key without a command counts as 1, as on page 1: leaving
                 // with 0 would send play back to a screen that is gone.
-                if (request == 0) request = 1;
+                if (request == request::resume) request = request::promptAgain;
                 redraw = true;
                 continue;
             }

@@ -34,15 +34,15 @@ public:
 
 private:
     Step dispatch() {
-        if (escapeAllowed_ && request_ == 27) return Step::menu;
+        if (escapeAllowed_ && request_ == request::escape) return Step::menu;
         if (request_ == scan::altH || request_ == scan::altF1) {
             textScreenShown_ = true;
             return Step::help1;
         }
         applyAltCommand(program_);
-        if (request_ > 18) return Step::status;  // a setting changed (or the editor ran): show it
+        if (request_ > request::endSaved) return Step::status;  // a setting changed (or the editor ran): show it
         // A key without a command: nothing shown means the play screen is intact.
-        if (request_ == 0 && textScreenShown_) request_ = 1;
+        if (request_ == request::resume && textScreenShown_) request_ = request::promptAgain;
         return Step::done;
     }
 
@@ -69,7 +69,7 @@ private:
         }
         if (result == menu_result::quit) {
             saveOptions(program_.platform.files, options);
-            request_ = parents_result::end;
+            request_ = request::end;
         }
         return Step::done;
     }
@@ -96,7 +96,7 @@ void runParentsControls(Program& program, int mode) {
     if (mode == 1) {
         loadOptions(program.platform.files, program.options);
         runPersonalWordsEditor(program, 1);
-        run.run(program.options.escapeMode == 2 ? Step::menu : Step::status);
+        run.run(program.options.escapeMode == option::escapeMenu ? Step::menu : Step::status);
     } else {
         run.run(Step::dispatch);
     }

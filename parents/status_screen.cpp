@@ -16,7 +16,7 @@ KeyEntry showStatusScreen(Program& program) {
     printAt(s, 7, 10, 15, 2, levelText(o.level));
     // Above level 1 the letters of words come in both cases whatever was chosen.
     printAt(s, 10, 10, 15, 2,
-            o.caseMode == 2 && o.level > 1 ? "Set for lower case, but both are used for this level. "
+            o.caseMode == option::lowerCaseOnly && o.level > 1 ? "Set for lower case, but both are used for this level. "
                                             : caseText(o.caseMode));
     printAt(s, 12, 10, 15, 2, picturesText(o.picturesOn));
     printAt(s, 18, 10, 15, 2, "Hit the Alt key and the H key at any time if you want help. ", Ending::none);

@@ -49,7 +49,8 @@ void waitForNotesAtMost(Canvas canvas, int waiting) {
 
 }  // namespace
 
-void alphabetSong(Canvas canvas, int lowerCase, int colourCycle, int songsOn) {
+void alphabetSong(Canvas canvas, LetterCase letterCase, int colourCycle, int songsOn) {
+    const bool lowerCase = letterCase == LetterCase::lower;
     Screen& screen = canvas.screen;
     screen.setGraphicsColours(-1, 0);
     int i = -1;
@@ -58,12 +59,12 @@ void alphabetSong(Canvas canvas, int lowerCase, int colourCycle, int songsOn) {
         for (int n = 0; n < phrase.count; ++n) {
             const GridLetter& letter = phrase.letters[static_cast<std::size_t>(n)];
             waitForNotesAtMost(canvas, letter.threshold);
-            drawString(screen, lowerCase != 0 && !letter.lowerMove.empty() ? letter.lowerMove : letter.move);
+            drawString(screen, lowerCase && !letter.lowerMove.empty() ? letter.lowerMove : letter.move);
             ++i;
             const int x = screen.penX();
             const int y = screen.penY();
             addLetterZone(canvas.zones, i, x - 4, x + 36, y, y + 36);
-            drawGlyph(screen, i, 16, (i % colourCycle) + 1, lowerCase != 0);
+            drawGlyph(screen, i, 16, (i % colourCycle) + 1, lowerCase);
         }
     }
     playIfSongsOn(canvas.tunes, kLastPhrase, songsOn);

@@ -5,10 +5,12 @@
 
 namespace tolimbo {
 
-// Draws the letter grid (lowerCase 0 upper case, 1 lower case; colours cycle
+enum class LetterCase { upper, lower };
+
+// Draws the letter grid in the given case (colours cycle
 // through 1..colourCycle) under palette 0 on the screen the caller cleared,
 // while the song plays when songsOn is 1. Returns when the last note has
 // started. Reads no input.
-void alphabetSong(Canvas canvas, int lowerCase, int colourCycle, int songsOn);
+void alphabetSong(Canvas canvas, LetterCase letterCase, int colourCycle, int songsOn);
 
 }  // namespace tolimbo

@@ -8,7 +8,7 @@
 namespace tolimbo {
 
 void picAlphabet(Canvas c, const PictureInputs& in) {
-    alphabetSong(c, in.options.caseMode == 0 ? 0 : 1, 3, in.options.songsOn);
+    alphabetSong(c, in.options.caseMode == option::upperCaseOnly ? LetterCase::upper : LetterCase::lower, 3, in.options.songsOn);
 }
 
 void picFireworks(Canvas c) { showFireworks(c); }

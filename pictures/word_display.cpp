@@ -70,7 +70,7 @@ int glyphIndexOf(char c) {
 
 int drawLetter(Canvas canvas) {
     PictureState& play = canvas.state;
-    const bool upper = canvas.caseMode == 0 || play.upperKey == 1;
+    const bool upper = canvas.caseMode == option::upperCaseOnly || play.upperKey == 1;
     const CharLook look{play.letterIndex, !upper};
     drawGlyph(canvas.screen, look.glyph, play.glyphSize, upper ? play.upperColour : play.lowerColour, upper ? 0 : 1);
     drawString(canvas.screen, "c=", play.drawColour);
@@ -82,7 +82,7 @@ void drawWord(Canvas canvas, std::string_view text, int y, bool centred, int upp
     PictureState& play = canvas.state;
     Screen& screen = canvas.screen;
     // Mixed case is a property of this call only: caseMode itself never changes.
-    bool mixed = canvas.caseMode != 0;
+    bool mixed = canvas.caseMode != option::upperCaseOnly;
     if (centred) {
         play.wordX = 159 - textWidth(canvas, text, mixed) / 2;
         if (play.wordX < 0 && !mixed) {
@@ -127,11 +127,11 @@ void showLetterScreen(Canvas canvas, int letter, int fingerSpellOn) {
     PictureState& play = canvas.state;
     Screen& screen = canvas.screen;
     const int caseMode = canvas.caseMode;
-    const bool handShown = kHandSignsAvailable && fingerSpellOn == 1;
+    const bool handShown = kHandSignsAvailable && fingerSpellOn == option::on;
     ImageBuffer& copy = canvas.imageBuffers[0];
     play.letterIndex = letter;
 
-    if (caseMode == 0 || caseMode == 1) {
+    if (caseMode == option::upperCaseOnly || caseMode == option::bothCases) {
         drawString(screen, "bm10,0");
         play.upperKey = 1;
         drawLetter(canvas);
@@ -142,7 +142,7 @@ void showLetterScreen(Canvas canvas, int letter, int fingerSpellOn) {
         screen.putBlock(at(10, 139), copy, PutMode::xorMode);
         play.upperKey = 0;
     }
-    if (caseMode == 1 || caseMode == 2) {
+    if (caseMode == option::bothCases || caseMode == option::lowerCaseOnly) {
         // Lower case whatever case of key the spelling level saw last.
         play.upperKey = 0;
         drawString(screen, "bm140,0");

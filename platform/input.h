@@ -23,6 +23,20 @@ public:
     virtual void waitingForInput() {}
 };
 
+// Scan codes of the extended keys the program knows by name (the keyboard
+// reports an extended key as a 0 byte and one of these).
+namespace scan {
+constexpr int altQ = 16, altE = 18, altU = 22, altP = 25, altH = 35, altL = 38, altC = 46, altB = 48, altN = 49;
+constexpr int alt1 = 120, alt2 = 121, alt3 = 122, alt4 = 123, alt5 = 124, alt6 = 125;
+constexpr int f8 = 66, f9 = 67, f10 = 68, altF1 = 104;
+constexpr int up = 72, pgUp = 73, left = 75, down = 80, pgDn = 81;
+}  // namespace scan
+
+// Character codes of the ordinary keys the program knows by name.
+namespace charcode {
+constexpr int backspace = 8, enter = 13, escape = 27;
+}  // namespace charcode
+
 enum class MouseButton { left = 0, right = 1, middle = 2 };
 
 struct MousePosition {

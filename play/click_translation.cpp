@@ -19,8 +19,8 @@ int nextLetter(int last) {
 InputEvent translateClick(const ClickZoneTable& zones, int x, int y, const Options& options,
                           const PlayState& play) {
     int code = hitTest(zones, x, y);
-    if (code >= 2 && code <= 4) return {kExtendedKey, kScanF8 + (code - 2), 0, 0};
-    if (code >= 'A' && code <= 'Z') return key(options.caseMode != 0 ? code + 32 : code);
+    if (code >= 2 && code <= 4) return {kExtendedKey, scan::f8 + (code - 2), 0, 0};
+    if (code >= 'A' && code <= 'Z') return key(options.caseMode != option::upperCaseOnly ? code + 32 : code);
     if (code >= 0) return key(code);
     if (options.level == 1) return key(nextLetter(play.lastLetterCode));
     if (play.lastKeyCode == 0 && play.currentWord.size() > 1)

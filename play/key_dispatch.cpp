@@ -38,8 +38,8 @@ void showLetter(Program& program, int letter) {
 }  // namespace
 
 KeyAction ordinaryKeyAction(int code, const Options& options, const PlayState& play) {
-    if (code == 27) return options.escapeMode == 2 ? KeyAction::childMenu : KeyAction::ignore;
-    if (code == '/') return options.picturesOn == 0 && play.pendingPicture == 1 ? KeyAction::pendingPicture
+    if (code == charcode::escape) return options.escapeMode == option::escapeMenu ? KeyAction::childMenu : KeyAction::ignore;
+    if (code == '/') return options.picturesOn == option::off && play.pendingPicture == 1 ? KeyAction::pendingPicture
                                                                                : KeyAction::ignore;
     if (code >= '0' && code <= '9') return KeyAction::digit;
     if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) return KeyAction::letter;
@@ -52,7 +52,7 @@ LoopStep handleOrdinaryKey(Program& program, int code) {
     play.lastKeyCode = code;
     switch (ordinaryKeyAction(code, program.options, play)) {
     case KeyAction::childMenu:
-        play.request = 27;
+        play.request = request::escape;
         return LoopStep::parentsControls;
     case KeyAction::pendingPicture:
         showPendingPicture(program);
@@ -73,18 +73,18 @@ LoopStep handleOrdinaryKey(Program& program, int code) {
 LoopStep handleFunctionKeys(Program& program, int scanCode) {
     PlayState& play = program.play;
     play.request = scanCode;
-    if (scanCode == kScanF8 || scanCode == kScanF9 || scanCode == kScanF10) {
+    if (scanCode == scan::f8 || scanCode == scan::f9 || scanCode == scan::f10) {
         enterGraphicsScreen(program);
         const int songsOn = program.options.songsOn;
-        if (scanCode == kScanF10)
+        if (scanCode == scan::f10)
             showNumberPicture(canvasOf(program), kCountingToTen, 0, songsOn);
         else
-            alphabetSong(canvasOf(program), scanCode == kScanF9 ? 1 : 0, 3, songsOn);
-        play.request = 0;
+            alphabetSong(canvasOf(program), scanCode == scan::f9 ? LetterCase::lower : LetterCase::upper, 3, songsOn);
+        play.request = request::resume;
     }
     // A held-down key must not queue up a series of songs.
     program.platform.keyboard.flush();
-    return play.request == 0 ? LoopStep::nextCycle : LoopStep::parentsControls;
+    return play.request == request::resume ? LoopStep::nextCycle : LoopStep::parentsControls;
 }
 
 LoopStep dispatchEvent(Program& program, const InputEvent& event) {
@@ -107,7 +107,7 @@ LoopStep dispatchEvent(Program& program, const InputEvent& event) {
 
 void showPanel(Program& program) {
     // The letter grid is the alphabet song without music.
-    alphabetSong(canvasOf(program), program.options.caseMode != 0 ? 1 : 0, 3, 0);
+    alphabetSong(canvasOf(program), program.options.caseMode != option::upperCaseOnly ? LetterCase::lower : LetterCase::upper, 3, 0);
     drawKeyPanel(program, program.options.level);
 }
 

@@ -30,7 +30,7 @@ constexpr KeyButton kButtons[] = {
 void drawKeyPanel(Program& program, int level) {
     Screen& screen = program.screen;
     for (const KeyButton& b : kButtons) {
-        if (!b.always && b.levelSix != (level == 6)) continue;
+        if (!b.always && b.levelSix != (level == option::spellingLevel)) continue;
         screen.moveCursor(b.row, b.column);
         // The zone starts 3 pixels left of and 2 above the label's first cell.
         int x1 = 8 * b.column - 11;

@@ -18,14 +18,14 @@ InputEvent takeInputAfterDrawing(Program& program) {
 void playLoop(Program& program) {
     PlayState& play = program.play;
     Platform& platform = program.platform;
-    const bool mouse = program.options.mouseFlag == 1;
+    const bool mouse = program.options.mouseFlag == option::mousePresent;
     for (;;) {
         InputEvent event = takeInputAfterDrawing(program);
         drawString(program.screen, "s4");
         play.glyphSize = 16;
         play.wordX = 159;
         play.wordY = 155;
-        play.highlightLetter = 99;
+        play.highlightLetter = kNoHighlight;
         if (event.kind != kExtendedKey) {
             // The pointer shows only while the loop waits, never while it draws.
             if (mouse) showMousePointer(platform.mouse);

@@ -38,22 +38,22 @@ void startUp(Program& program) {
     program.options.mouseFlag = detectMouse(program.platform.mouse);
     buildWordTable(program.words);
     showOpeningScreen(program);
-    play.request = 2;
+    play.request = request::hello;
     runParentsControls(program, 1);
     play.halfTurn = 3.1418f;
-    play.highlightLetter = 99;
+    play.highlightLetter = kNoHighlight;
     play.glyphSize = 16;
 }
 
 void greet(Program& program) {
     PlayState& play = program.play;
     // Nothing was shown: play goes on with the screen as it was.
-    if (play.request == 0) return;
+    if (play.request == request::resume) return;
     enterGraphicsScreen(program);
     program.screen.setTextWidth(40);
     program.screen.setGraphicsColours(-1, 1);
-    if (play.request == 16 || play.request == 18) sayGoodbye(program);
-    drawCentredAt(program, play.request == 2 ? "HELLO" : "GO", 40);
+    if (play.request == request::end || play.request == request::endSaved) sayGoodbye(program);
+    drawCentredAt(program, play.request == request::hello ? "HELLO" : "GO", 40);
     drawCentredAt(program, program.personal.personalWords[0], 90);
 }
 
@@ -70,9 +70,9 @@ void runProgram(Program& program) {
     // of play never deepen the stack. Level 6 has a typing loop of its own; when
     // the parents' controls changed nothing it goes on with the same line.
     for (;;) {
-        const bool resume = program.play.request == 0;
+        const bool resume = program.play.request == request::resume;
         greet(program);
-        if (program.options.level == 6)
+        if (program.options.level == option::spellingLevel)
             spellingLoop(program, resume ? SpellingEntry::loopStep : SpellingEntry::start);
         else
             playLoop(program);

@@ -49,7 +49,7 @@ void startNewLine(Program& program) {
     line.typedWord.clear();
     line.typedCount = 0;
     line.slashPicture = false;
-    program.play.highlightLetter = 99;
+    program.play.highlightLetter = kNoHighlight;
     line.signX = 0;
     line.signY = 0;
     line.signCount = 0;
@@ -62,7 +62,7 @@ bool addTypedCharacter(Program& program, char c) {
     const bool letter = glyph < 26;
     // A space or punctuation keeps upperKey as the letter before it left it.
     if (letter) play.upperKey = (c >= 'A' && c <= 'Z') ? 1 : 0;
-    const bool upper = program.options.caseMode == 0 || play.upperKey == 1;
+    const bool upper = program.options.caseMode == option::upperCaseOnly || play.upperKey == 1;
     const int advance = (upper ? program.upperWidths : program.lowerWidths)[static_cast<std::size_t>(glyph)];
     if (319 - advance < play.wordX) {
         startNewLine(program);
@@ -79,7 +79,7 @@ bool addTypedCharacter(Program& program, char c) {
     ++line.typedCount;
     play.wordX += advance;
 
-    if (program.options.fingerSpellOn == 1) placeHand(program);
+    if (program.options.fingerSpellOn == option::on) placeHand(program);
 
     line.typedWord += letter ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
     if (line.typedWord.size() == 1) line.firstTypedLetter = glyph;
@@ -93,7 +93,7 @@ void eraseLastCharacter(Program& program) {
 
     // Hands come off only while every character has its own: past the 15th,
     // letters go without taking a hand with them.
-    if (program.options.fingerSpellOn == 1 && line.signX != 320 && line.typedCount == line.signCount) {
+    if (program.options.fingerSpellOn == option::on && line.signX != 320 && line.typedCount == line.signCount) {
         --line.signCount;
         if (line.signX == 0) {
             line.signX = kLastHandX;

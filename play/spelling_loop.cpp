@@ -17,7 +17,6 @@ namespace tolimbo {
 
 namespace {
 
-constexpr int kScanLeftArrow = 75;
 // Clicks below this y are over the typing line, whose letters are zones too.
 constexpr int kPanelBottomY = 152;
 
@@ -71,7 +70,7 @@ void showPersonalWordMatch(Program& program) {
 // After every character (and on "/"): a line that is a word brings up its picture.
 void checkTypedLine(Program& program) {
     const SpellingState& line = program.spelling;
-    if (program.options.picturesOn == 0 || line.typedWord.size() < 2) return;
+    if (program.options.picturesOn == option::off || line.typedWord.size() < 2) return;
     // x has no list words: only personal words can begin with it.
     if (program.words.wordCount[static_cast<std::size_t>(line.firstTypedLetter)] != 0 && matchTypedWord(program)) {
         showListWordMatch(program);
@@ -83,7 +82,7 @@ void checkTypedLine(Program& program) {
 LoopStep spellingOrdinaryKey(Program& program, int code) {
     switch (spellingKeyAction(code, program.options, program.spelling)) {
     case SpellingKeyAction::childMenu:
-        program.play.request = 27;
+        program.play.request = request::escape;
         return LoopStep::parentsControls;
     case SpellingKeyAction::erase:
         eraseLastCharacter(program);
@@ -108,13 +107,13 @@ LoopStep spellingOrdinaryKey(Program& program, int code) {
 LoopStep spellingExtendedKey(Program& program, int scanCode) {
     // F8, F9 and F10 play their songs on a cleared screen: the line is gone.
     handleFunctionKeys(program, scanCode);
-    if (program.play.request == 0) {
+    if (program.play.request == request::resume) {
         // The song cleared the panel away with the rest of the screen.
         program.spelling.panelShown = false;
         startNewLine(program);
         return LoopStep::nextCycle;
     }
-    if (scanCode == kScanLeftArrow) {
+    if (scanCode == scan::left) {
         eraseLastCharacter(program);
         return LoopStep::nextCycle;
     }
@@ -154,7 +153,7 @@ InputEvent waitForSpellingEvent(Program& program) {
     Platform& platform = program.platform;
     for (;;) {
         drawCursorBar(program);
-        const bool pointer = line.panelShown && program.options.mouseFlag == 1;
+        const bool pointer = line.panelShown && program.options.mouseFlag == option::mousePresent;
         InputEvent event;
         if (pointer) showMousePointer(platform.mouse);
         waitInput(platform, program.options.mouseFlag, event);
@@ -177,7 +176,7 @@ SpellingKeyAction spellingKeyAction(int code, const Options& options, const Spel
     case 27: return SpellingKeyAction::childMenu;
     case 8: return SpellingKeyAction::erase;
     case 13: return SpellingKeyAction::newLine;
-    case '/': return options.picturesOn == 0 ? SpellingKeyAction::checkLine : SpellingKeyAction::ignore;
+    case '/': return options.picturesOn == option::off ? SpellingKeyAction::checkLine : SpellingKeyAction::ignore;
     case ' ':
     case '-':
     case '\'':

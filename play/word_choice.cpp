@@ -52,7 +52,7 @@ void chooseListWord(Program& program, int letter) {
     play.pendingLetter = letter;
     play.pendingPicture = 1;
     play.pendingPersonal = 0;
-    if (options.picturesOn == 0) return;
+    if (options.picturesOn == option::off) return;
     showWordPicture(program, letter, play.wordIndex);
     play.pendingPicture = 0;
 }
@@ -76,7 +76,7 @@ void offerPersonalWord(Program& program) {
     play.currentWord = personal.personalWords[static_cast<std::size_t>(play.personalCursor - 1)];
     play.pendingPersonal = 1;
     play.pendingPicture = 1;
-    if (program.options.picturesOn == 0) {
+    if (program.options.picturesOn == option::off) {
         drawWordCentred(canvasOf(program));
         return;
     }

@@ -21,7 +21,7 @@ void enterGraphicsScreen(Program& program) {
     screen.selectScreen(ScreenKind::graphics);
     screen.setGraphicsColours(0, 1);
     screen.clearScreen();
-    if (program.options.mouseFlag == 1) resetZones(program.zones);
+    if (program.options.mouseFlag == option::mousePresent) resetZones(program.zones);
     // The mode switch is the adapter check: a display that stays in text cannot play.
     if (screen.video().kind != ScreenKind::graphics) adapterMissing(screen);
 }

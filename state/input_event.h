@@ -3,18 +3,13 @@
 
 namespace tolimbo {
 
-enum InputKind { kNoInput = 0, kOrdinaryKey = 1, kExtendedKey = 2, kRightButton = 3, kLeftButton = 4 };
+enum InputKind : int { kNoInput = 0, kOrdinaryKey = 1, kExtendedKey = 2, kRightButton = 3, kLeftButton = 4 };
 
 struct InputEvent {
-    int kind = kNoInput;
+    InputKind kind = kNoInput;
     int code = 0;  // ordinary key: character code 1-255; extended key: scan code
     int x = 0;     // mouse buttons: pointer in screen pixels, x 0-319
     int y = 0;     //                                          y 0-199
 };
-
-// Scan codes of the extended keys play knows by name.
-constexpr int kScanF8 = 66;
-constexpr int kScanF9 = 67;
-constexpr int kScanF10 = 68;
 
 }  // namespace tolimbo

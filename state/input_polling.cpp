@@ -1,12 +1,13 @@
 #include "state/input_polling.h"
 
 #include "state/mouse.h"
+#include "state/options.h"
 
 namespace tolimbo {
 
 void pollInput(Platform& platform, int mouseFlag, InputEvent& event) {
     event.kind = kNoInput;
-    if (mouseFlag != 2) {
+    if (mouseFlag != option::noMouse) {
         pollMouse(platform.mouse, event);
         if (event.kind != kNoInput) return;
     }

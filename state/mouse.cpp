@@ -12,7 +12,7 @@ void pollMouse(Mouse& mouse, InputEvent& event) {
     int left = mouse.takePresses(MouseButton::left);
     mouse.takePresses(MouseButton::middle);  // read so it does not pile up; play has no use for it
     int right = mouse.takePresses(MouseButton::right);
-    int kind = right > 0 ? kRightButton : (left > 0 ? kLeftButton : kNoInput);
+    InputKind kind = right > 0 ? kRightButton : (left > 0 ? kLeftButton : kNoInput);
     if (kind == kNoInput) return;
     MousePosition at = mouse.position();
     event.kind = kind;

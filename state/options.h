@@ -3,6 +3,15 @@
 
 namespace tolimbo {
 
+// The values the options take, as stored in the file.
+namespace option {
+constexpr int upperCaseOnly = 0, bothCases = 1, lowerCaseOnly = 2;  // caseMode
+constexpr int escapeIgnored = 1, escapeMenu = 2;                    // escapeMode
+constexpr int off = 0, on = 1;                                      // picturesOn, fingerSpellOn, songsOn
+constexpr int spellingLevel = 6;                                    // level: the typing level
+constexpr int mousePresent = 1, noMouse = 2;                        // mouseFlag (not stored)
+}  // namespace option
+
 struct Options {
     int caseMode = 0;       // 0 upper case only, 1 both, 2 lower case only
     int escapeMode = 0;     // 1 Escape ignored, 2 Escape opens the child's menu

@@ -2,7 +2,24 @@
 // The one record of play.
 #include <string>
 
+#include "platform/input.h"
+
 namespace tolimbo {
+
+// Values of PlayState::request. Into the parents' controls it carries the key
+// that brought play there (Escape, or an extended key's scan code); out of them,
+// what play does next.
+namespace request {
+constexpr int resume = 0;             // nothing was shown: the play screen is intact
+constexpr int promptAgain = 1;        // a key without a command: show the prompt again
+constexpr int hello = 2;              // start-up: greet with HELLO (any other code greets with GO)
+constexpr int end = scan::altQ;       // end the program (options not written, except by the menu's Quit)
+constexpr int endSaved = scan::altE;  // end the program; the options have been written
+constexpr int escape = charcode::escape;   // Escape pressed in play
+}  // namespace request
+
+// PictureState::highlightLetter when no letter is underlined.
+constexpr int kNoHighlight = 99;
 
 struct FigureColours {
     int shirtColour = 1;
@@ -22,7 +39,7 @@ struct PictureState {
     std::string currentWord;
     int wordX = 159;
     int wordY = 155;
-    int highlightLetter = 99;  // letter underlined by the word display; 99 none
+    int highlightLetter = kNoHighlight;  // glyph underlined by the word display
     int glyphSize = 16;
     int upperColour = 1;
     int lowerColour = 2;
@@ -44,7 +61,7 @@ struct PlayState : PictureState {
     int pendingPersonal = 0;
     int personalCursor = 0;
     int wordIndex = 0;
-    int request = 2;
+    int request = request::hello;
 };
 
 }  // namespace tolimbo

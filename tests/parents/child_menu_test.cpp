@@ -85,13 +85,13 @@ TEST_F(ChildMenu, ResultsForTheCaller) {
     struct Key { bool extended; int code; };
     struct Case { const char* what; int level; std::vector<Key> keys; int request; int levelAfter; bool saved; };
     const Case cases[] = {
-        {"Down from Spelling twice gives Letters", 6, {{true, 80}, {true, 80}, {false, 13}}, 27, 1, false},
-        {"Up from Letters to Quit, Enter quits keeping level 1", 1, {{true, 72}, {false, 13}}, 16, 1, true},
+        {"Down from Spelling twice gives Letters", 6, {{true, scan::down}, {true, scan::down}, {false, charcode::enter}}, request::escape, 1, false},
+        {"Up from Letters to Quit, Enter quits keeping level 1", 1, {{true, scan::up}, {false, charcode::enter}}, request::end, 1, true},
         {"Alt-H on Quit quits with the level from before", 3,
-         {{true, 80}, {true, 80}, {true, 80}, {true, 80}, {true, 35}}, 16, 3, true},
-        {"Alt-Q in the menu saves", 3, {{true, 72}, {true, 16}}, 16, 2, true},
-        {"Alt-E in the menu saves", 3, {{true, 18}}, 16, 3, true},
-        {"Space moves down and Enter chooses", 2, {{false, ' '}, {false, 'x'}, {false, 13}}, 27, 3, false},
+         {{true, scan::down}, {true, scan::down}, {true, scan::down}, {true, scan::down}, {true, scan::altH}}, request::end, 3, true},
+        {"Alt-Q in the menu saves", 3, {{true, scan::up}, {true, scan::altQ}}, request::end, 2, true},
+        {"Alt-E in the menu saves", 3, {{true, scan::altE}}, request::end, 3, true},
+        {"Space moves down and Enter chooses", 2, {{false, ' '}, {false, 'x'}, {false, charcode::enter}}, request::escape, 3, false},
     };
     for (const Case& c : cases) {
         const std::string original = optionsLine(storedOptions(1, 2, 4, 1, 0, c.level, 1));

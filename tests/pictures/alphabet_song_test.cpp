@@ -56,7 +56,7 @@ TEST(AlphabetSong, EachLetterIsDrawnAsItsNoteStartsAndTheSongRunsWithoutABreak) 
         if (t.entry != lastEntry && t.frequency != 0) lettersAtNoteStart.push_back(f.program.zones.count);
         lastEntry = t.entry;
     };
-    alphabetSong(canvasOf(f.program), 0, 3, 1);
+    alphabetSong(canvasOf(f.program), LetterCase::upper, 3, 1);
     f.closeZoneLog();
     const double returnedAt = f.host.elapsedMs();
     EXPECT_EQ(f.program.tunes.queuedNoteCount(), 0);
@@ -89,7 +89,7 @@ TEST(AlphabetSong, EachLetterIsDrawnAsItsNoteStartsAndTheSongRunsWithoutABreak) 
 TEST(AlphabetSong, SongsOffDrawsTheWholeGridAtOnceInCyclingColoursUnderPalette0) {
     for (int lowerCase : {0, 1}) {
         SongFixture f;
-        alphabetSong(canvasOf(f.program), lowerCase, 3, 0);
+        alphabetSong(canvasOf(f.program), lowerCase ? LetterCase::lower : LetterCase::upper, 3, 0);
         EXPECT_EQ(f.host.elapsedMs(), 0) << lowerCase;
         EXPECT_TRUE(f.host.tones().empty());
         EXPECT_EQ(f.host.video.palette, 0);
@@ -113,7 +113,7 @@ TEST(AlphabetSong, SongsOffStillFollowsTheNotesOfAnEarlierTune) {
     SongFixture f;
     f.logZones();
     f.program.tunes.playTune("mbo2cccc");  // four notes waiting
-    alphabetSong(canvasOf(f.program), 0, 3, 0);
+    alphabetSong(canvasOf(f.program), LetterCase::upper, 3, 0);
     f.closeZoneLog();
     ASSERT_EQ(f.zoneSeenAt.size(), 26u);
     const auto& tones = f.host.tones();

@@ -12,11 +12,11 @@ namespace {
 TEST(DrawingInputTest, KeysTypedWhileDrawingAreDroppedAnExtendedKeyIsKept) {
     PlayFixture f(1);
     f.host.pushChar('b');
-    f.host.pushExtended(kScanF8);
+    f.host.pushExtended(scan::f8);
     f.host.pushChar('c');
     InputEvent e = takeInputAfterDrawing(*f.program);
     EXPECT_EQ(e.kind, kExtendedKey);
-    EXPECT_EQ(e.code, kScanF8);
+    EXPECT_EQ(e.code, scan::f8);
     // The song empties the buffer: what came after F8 is lost too.
     EXPECT_EQ(handleFunctionKeys(*f.program, e.code), LoopStep::nextCycle);
     EXPECT_EQ(f.host.pendingKeys(), 0u);
@@ -64,7 +64,7 @@ TEST(PanelTest, EveryOneOfItsFortyZonesAnswers) {
             const ClickZone& z = zones.zones[static_cast<std::size_t>(i)];
             InputEvent e = translateClick(zones, (z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, f.program->options,
                                           f.program->play);
-            int expected = z.code >= 2 && z.code <= 4 ? kScanF8 + z.code - 2 : z.code;
+            int expected = z.code >= 2 && z.code <= 4 ? scan::f8 + z.code - 2 : z.code;
             EXPECT_EQ(e.code, expected) << "zone " << i;
         }
     }

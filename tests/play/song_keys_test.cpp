@@ -33,7 +33,7 @@ TEST(SongKeys, FunctionKeysSingTheirSongsAndReturnToPlay) {
         int zones;
         int lZoneX1;  // F8 upper-case L at 185, F9 lower-case at 195
     };
-    const Case cases[] = {{kScanF8, 42, 26, 181}, {kScanF9, 42, 26, 191}, {kScanF10, 10, 12, -1}};
+    const Case cases[] = {{scan::f8, 42, 26, 181}, {scan::f9, 42, 26, 191}, {scan::f10, 10, 12, -1}};
     for (const Case& c : cases) {
         SongKeys f;
         f.host.pushChar('a');  // typed while the song plays

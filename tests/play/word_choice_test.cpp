@@ -17,7 +17,7 @@ std::vector<std::string> wordsFor(PlayFixture& f, const std::string& keys) {
     for (char k : keys) {
         f.program->play.wordX = 159;
         f.program->play.wordY = 155;
-        f.program->play.highlightLetter = 99;
+        f.program->play.highlightLetter = kNoHighlight;
         handleOrdinaryKey(*f.program, k);
         shown.push_back(f.program->play.currentWord);
     }
@@ -57,7 +57,7 @@ TEST(WordRotationTest, XWordsAreUnderlinedOtherWordsNot) {
         handleOrdinaryKey(*f.program, 'x');
         EXPECT_EQ(f.program->play.highlightLetter, kLetterX);
         EXPECT_EQ(underline(f.host.video), kLowerWidths[kLetterX] - 7 + 1) << f.program->play.currentWord;
-        f.program->play.highlightLetter = 99;
+        f.program->play.highlightLetter = kNoHighlight;
     }
     handleOrdinaryKey(*f.program, 'b');
     EXPECT_EQ(f.program->play.currentWord, "ball");

@@ -39,9 +39,9 @@ TEST(PollMouseTest, DriverXIsHalvedAndMiddleIsIgnored) {
     EXPECT_EQ(edge.x, 319);
 
     host.click(MouseButton::middle, 5, 5);
-    InputEvent middle{7, 8, 9, 10};
+    InputEvent middle{kOrdinaryKey, 8, 9, 10};
     pollMouse(host, middle);
-    EXPECT_EQ(middle.kind, 7);  // left as it was
+    EXPECT_EQ(middle.kind, kOrdinaryKey);  // left as it was
     EXPECT_EQ(host.takePresses(MouseButton::middle), 0);
 }
 

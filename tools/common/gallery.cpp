@@ -102,7 +102,7 @@ std::vector<std::string> writeGallery(const std::string& directory) {
             PlayState& play = s.program.play;
             // The level-5 screen of word k: the word at the bottom, then its picture.
             play.currentWord = std::string(list[k].word);
-            play.highlightLetter = letter == kLetterX ? kLetterX : 99;
+            play.highlightLetter = letter == kLetterX ? kLetterX : kNoHighlight;
             drawWordCentred(canvasOf(s.program));
             showWordPicture(s.program, letter, static_cast<int>(k) + 1);
             std::string name = std::string(1, static_cast<char>('a' + letter)) + twoDigits(static_cast<int>(k) + 1) +
