@@ -2,14 +2,11 @@
 
 #include "media/draw_string.h"
 #include "media/glyphs.h"
+#include "media/sign_hands.h"
 
 namespace tolimbo {
 
 namespace {
-
-// The large finger-spelling hands are not in the program yet: until they are,
-// level 1 shows no hand and fills every cell of its grid.
-constexpr bool kHandSignsAvailable = false;
 
 // How one character of a word is drawn.
 struct CharLook {
@@ -127,7 +124,9 @@ void showLetterScreen(Canvas canvas, int letter, int fingerSpellOn) {
     PictureState& play = canvas.state;
     Screen& screen = canvas.screen;
     const int caseMode = canvas.caseMode;
-    const bool handShown = kHandSignsAvailable && fingerSpellOn == option::on;
+    // With finger spelling on the middle cells are the hand's, even when no
+    // hand can be shown.
+    const bool handShown = fingerSpellOn == option::on;
     ImageBuffer& copy = canvas.imageBuffers[0];
     play.letterIndex = letter;
 
@@ -152,8 +151,8 @@ void showLetterScreen(Canvas canvas, int letter, int fingerSpellOn) {
         screen.putBlock(at(280, 69), copy, PutMode::xorMode);
         if (!handShown) screen.putBlock(at(140, 139), copy, PutMode::xorMode);
     }
-    // The large hand sign of the letter goes here, top-left corner at (110, 69),
-    // once the finger-spelling pictures are in the program.
+    if (handShown)
+        showSignHand(screen, screen.platform().files, play.signHandsBroken, letter, kLargeHandX, kLargeHandY, 1);
 }
 
 }  // namespace tolimbo

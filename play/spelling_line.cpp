@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "media/draw_string.h"
+#include "media/sign_hands.h"
 #include "pictures/word_display.h"
 
 namespace tolimbo {
@@ -19,13 +20,18 @@ constexpr int kLastHandX = 252;
 // row it moves to the start of the next row; on the third row it stays past the
 // end, so a line shows at most 15 hands. The place advances even when the panel
 // covers the hands, so they stay in step with the characters.
-void placeHand(Program& program) {
+void placeHand(Program& program, int glyph) {
     SpellingState& line = program.spelling;
     if (line.signX < 270) {
         if (!line.panelShown) {
-            // The small hand of the character (or, for a space or punctuation,
-            // its glyph again) goes at (signX, signY) once the finger-spelling
-            // pictures are in the program.
+            if (glyph < 26) {
+                showSignHand(program.screen, program.platform.files, program.play.signHandsBroken, glyph, line.signX,
+                             line.signY, 0);
+            } else {
+                // A space or punctuation has no hand: its glyph stands in the cell.
+                drawString(program.screen, "bm=,=", line.signX, line.signY);
+                drawLetter(canvasOf(program));
+            }
         }
         line.signX += kHandWidth;
         ++line.signCount;
@@ -79,7 +85,7 @@ bool addTypedCharacter(Program& program, char c) {
     ++line.typedCount;
     play.wordX += advance;
 
-    if (program.options.fingerSpellOn == option::on) placeHand(program);
+    if (program.options.fingerSpellOn == option::on) placeHand(program, glyph);
 
     line.typedWord += letter ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
     if (line.typedWord.size() == 1) line.firstTypedLetter = glyph;

@@ -49,6 +49,8 @@ struct PictureState {
     int letterIndex = 0;
     int upperKey = 0;
     int typedAdvances[29] = {};
+    // 2 once a finger-spelling library could not be used: no hand for the rest of the run.
+    int signHandsBroken = 0;
 };
 
 // The one record of play.
