@@ -21,3 +21,7 @@ add_custom_command(
   COMMENT "Drawing the finger-spelling hands"
   VERBATIM)
 add_custom_target(hand_libraries ALL DEPENDS ${hand_libraries})
+
+# Tests look at the hands as built.
+add_dependencies(tolimbo_tests hand_libraries)
+target_compile_definitions(tolimbo_tests PRIVATE TOLIMBO_HAND_LIBRARIES="${CMAKE_BINARY_DIR}/data")

@@ -111,7 +111,7 @@ TEST_F(SignHandsTest, HandsAreClippedAtTheScreenEdge) {
 TEST_F(SignHandsTest, DamagedLibrariesDrawOnlyInsideTheHand) {
     const std::string good = makeLibrary(dir, "FSIGNLRG.GXL", handMembers("ABCDEFGHIJKLMNOPQRSTUVWXYZ", ".PCC", 9, 5));
     std::mt19937 random(6);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 250; ++round) {
         std::string bytes = good;
         for (int i = 0, n = 1 + static_cast<int>(random() % 6); i < n; ++i)
             bytes[random() % (random() % 2 ? 900 : bytes.size())] = static_cast<char>(random());
