@@ -25,3 +25,6 @@ add_custom_target(hand_libraries ALL DEPENDS ${hand_libraries})
 # Tests look at the hands as built.
 add_dependencies(tolimbo_tests hand_libraries)
 target_compile_definitions(tolimbo_tests PRIVATE TOLIMBO_HAND_LIBRARIES="${CMAKE_BINARY_DIR}/data")
+# The gallery's sheet of the hands reads them where they are built.
+target_compile_definitions(tools_common PRIVATE TOLIMBO_HAND_LIBRARIES="${CMAKE_BINARY_DIR}/data")
+add_dependencies(tolimbo-gallery hand_libraries)

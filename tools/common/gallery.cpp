@@ -12,6 +12,7 @@
 #include "pictures/word_display.h"
 #include "play/word_lists.h"
 #include "tools/common/glyph_sheet.h"
+#include "tools/common/hand_sheet.h"
 #include "tools/common/png_writer.h"
 
 namespace tolimbo {
@@ -79,6 +80,8 @@ std::vector<std::string> writeGallery(const std::string& directory) {
     };
 
     if (!writeGlyphSheet((dir / "glyphs.png").string())) failed.push_back("glyphs.png");
+    for (const auto& [name, scale] : {std::pair{"hands.png", 1}, std::pair{"hands-3x.png", 3}})
+        if (!writeBuiltHandSheet((dir / name).string(), scale)) failed.push_back(name);
 
     const char* const caseNames[3] = {"upper", "both", "lower"};
     std::vector<Shot> letters[3];
@@ -118,7 +121,8 @@ std::vector<std::string> writeGallery(const std::string& directory) {
             "<style>body{background:#222;color:#ddd;font-family:sans-serif}"
             ".sheet{display:flex;flex-wrap:wrap;gap:8px}figure{margin:0}"
             "img{width:320px;image-rendering:pixelated}figcaption{text-align:center}</style>\n"
-            "<h1>Tolimbo gallery</h1>\n<h2>Glyphs</h2>\n<img src=\"glyphs.png\" style=\"width:auto\">\n";
+            "<h1>Tolimbo gallery</h1>\n<h2>Glyphs</h2>\n<img src=\"glyphs.png\" style=\"width:auto\">\n"
+            "<h2>Finger-spelling hands</h2>\n<img src=\"hands.png\" style=\"width:auto\">\n";
     for (int caseMode = 0; caseMode < 3; ++caseMode)
         section(html, std::string("Level 1, ") + caseNames[caseMode] + " case", letters[caseMode]);
     section(html, "Words at level 5", words);

@@ -82,4 +82,10 @@ std::vector<std::optional<PcxImage>> readHandLibrary(const std::string& path, co
     return images;
 }
 
+bool writeBuiltHandSheet(const std::string& path, int scale) {
+    const std::string dir = TOLIMBO_HAND_LIBRARIES;
+    return writeHandSheet(path, readHandLibrary(dir + "/FSIGNLRG.GXL", "PCC"),
+                          readHandLibrary(dir + "/FSIGNSML.GXL", "PCS"), scale);
+}
+
 }  // namespace tolimbo

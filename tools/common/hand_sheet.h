@@ -1,6 +1,7 @@
 #pragma once
 // A contact sheet of the finger-spelling hands: the 26 large and the 26 small
 // hands in the screen's palette 1, each labelled with its letter.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,12 @@ namespace tolimbo {
 bool writeHandSheet(const std::string& path, const std::vector<std::optional<PcxImage>>& large,
                     const std::vector<std::optional<PcxImage>>& small, int scale);
 
-// The hands of the two libraries (FSIGNLRG.GXL and FSIGNSML.GXL) in dir, read
+// The 26 hands of a library file, members letter + "." + extension, read
 // through the program's own library and PCX readers.
 std::vector<std::optional<PcxImage>> readHandLibrary(const std::string& path, const char* extension);
+
+// The sheet of the hands as built (FSIGNLRG.GXL and FSIGNSML.GXL in the
+// build's data directory).
+bool writeBuiltHandSheet(const std::string& path, int scale);
 
 }  // namespace tolimbo
