@@ -6,10 +6,10 @@
 #include "media/pcx.h"
 #include "media/picture_library.h"
 #include "media/sign_hands.h"
-#include "play/graphics_screen.h"
 #include "play/spelling_loop.h"
-#include "play/word_display.h"
-#include "tests/play/play_fixture.h"
+#include "pictures/word_display.h"
+#include "state/graphics_screen.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/library_fixture.h"
 #include "tests/support/pixel_rows.h"
 #include "tools/common/replay_script.h"
@@ -40,7 +40,7 @@ struct FingerSpellingTest : ::testing::Test {
     void letterScreen(int letter) {
         enterGraphicsScreen(program());
         drawString(program().screen, "s4");
-        showLetterScreen(program(), letter);
+        showLetterScreen(canvasOf(program()), letter, program().options.fingerSpellOn);
     }
     // The spelling level under a script of keys.
     void type(const std::string& keys, SpellingEntry entry = SpellingEntry::loopStep) {
@@ -70,12 +70,12 @@ TEST_F(FingerSpellingTest, LevelOneShowsTheLargeHandAtItsCornerInPlaceOfTheMiddl
     EXPECT_EQ(inked(140, 69, 178, 101), 0) << "no upper-case copy in the centre";
     EXPECT_EQ(inked(140, 139, 172, 187), 0) << "no lower-case copy below it";
     EXPECT_GT(inked(10, 69, 42, 117), 0) << "the other copies stay";
-    EXPECT_EQ(program().signHandsBroken, 0);
+    EXPECT_EQ(program().play.signHandsBroken, 0);
 }
 
 TEST_F(FingerSpellingTest, LevelOneWithoutTheLibraryLeavesTheMiddleEmptyAndTriesOnce) {
     letterScreen(0);
-    EXPECT_EQ(program().signHandsBroken, kSignHandsBroken);
+    EXPECT_EQ(program().play.signHandsBroken, kSignHandsBroken);
     EXPECT_EQ(inked(111, 70, 250, 199), 0);
     makeLibrary(dir, "FSIGNLRG.GXL", handMembers(kAlphabet, ".PCC", 5, 3));
     letterScreen(0);
@@ -135,7 +135,7 @@ TEST_F(FingerSpellingTest, LevelSixWithoutTheLibraryShowsNoHandAndNoMessage) {
     program().options.level = 6;
     enterGraphicsScreen(program());
     type("type abc\n", SpellingEntry::start);
-    EXPECT_EQ(program().signHandsBroken, kSignHandsBroken);
+    EXPECT_EQ(program().play.signHandsBroken, kSignHandsBroken);
     EXPECT_EQ(inked(0, 0, 319, 150), 0);
     EXPECT_EQ(program().spelling.signCount, 3) << "the places move on all the same";
 }
