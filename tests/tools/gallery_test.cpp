@@ -22,9 +22,15 @@ std::pair<int, int> pngSize(const std::string& bytes) {
     return {word(16), word(20)};
 }
 
+const PersonalEntries& sampleFamily() {
+    static const PersonalEntries family =
+        readPersonalFile(std::string(TOLIMBO_SOURCE_DIR) + "/tools/gallery/sample-personal.kbx");
+    return family;
+}
+
 TEST(GalleryTest, WritesTheNamedScreensAndCaptionsEveryWord) {
     const testing::TempDir temp;
-    EXPECT_EQ(writeGallery(temp.path().string()), std::vector<std::string>{});
+    EXPECT_EQ(writeGallery(temp.path().string(), sampleFamily()), std::vector<std::string>{});
 
     const struct {
         const char* file;
@@ -38,6 +44,9 @@ TEST(GalleryTest, WritesTheNamedScreensAndCaptionsEveryWord) {
         {"w06-walk.png", 320, 200},
         {"x03-exit.png", 320, 200},
         {"i02-ice_cream.png", 320, 200},  // blanks become '_'
+        {"personal-04-mom.png", 320, 200},
+        {"personal-13-friend.png", 320, 200},
+        {"figures-side.png", 320, 200},
     };
     for (const auto& p : pictures)
         EXPECT_EQ(pngSize(temp.read(p.file)), std::make_pair(p.width, p.height)) << p.file;
@@ -46,6 +55,8 @@ TEST(GalleryTest, WritesTheNamedScreensAndCaptionsEveryWord) {
     EXPECT_NE(html.find("<img src=\"glyphs.png\""), std::string::npos);
     EXPECT_NE(html.find("<img src=\"a01-apple.png\"><figcaption>apple</figcaption>"), std::string::npos);
     EXPECT_NE(html.find("<img src=\"letter-lower-z.png\"><figcaption>Z</figcaption>"), std::string::npos);
+    EXPECT_NE(html.find("<img src=\"personal-04-mom.png\"><figcaption>4 mom: Mary (picMom)</figcaption>"),
+              std::string::npos);
     for (const auto& list : pictureTable)
         for (const PictureEntry& entry : list)
             EXPECT_NE(html.find("<figcaption>" + std::string(entry.word)), std::string::npos) << entry.word;
@@ -58,11 +69,20 @@ TEST(GalleryTest, WritesTheNamedScreensAndCaptionsEveryWord) {
 
 TEST(GalleryTest, FilesThatCannotBeWrittenAreNamed) {
     const testing::TempDir temp;
-    const std::vector<std::string> failed = writeGallery((temp.path() / "missing").string());
+    const std::vector<std::string> failed = writeGallery((temp.path() / "missing").string(), sampleFamily());
     ASSERT_FALSE(failed.empty());
     EXPECT_EQ(failed.front(), "glyphs.png");
     EXPECT_EQ(failed.back(), "index.html");
     EXPECT_NE(std::find(failed.begin(), failed.end(), "a01-apple.png"), failed.end());
+}
+
+TEST(GalleryTest, TheSampleFamilyIsAWholeFamily) {
+    const PersonalEntries& family = sampleFamily();
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19, 22})
+        EXPECT_FALSE(family.personalWords[static_cast<std::size_t>(n - 1)].empty()) << "entry " << n;
+    EXPECT_FALSE(family.childState.empty());
+    EXPECT_FALSE(family.birthMonth.empty());
+    EXPECT_FALSE(family.birthDate.empty());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 #include "media/draw_string.h"
 #include "media/glyphs.h"
@@ -11,6 +14,7 @@
 #include "state/graphics_screen.h"
 #include "pictures/word_display.h"
 #include "play/word_lists.h"
+#include "tools/common/figure_sheet.h"
 #include "tools/common/glyph_sheet.h"
 #include "tools/common/hand_sheet.h"
 #include "tools/common/png_writer.h"
@@ -21,10 +25,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A family for the pictures that use the personal entries.
-const char* const kSampleEntries[25] = {
-    "Ann", "Marie", "Lee", "Mary", "Tom", "Sue", "Ben", "Bob", "Jane", "Rose", "F", "5", "Max",
-    "M", "", "", "", "", "5551234", "Rex", "Kitty", "Boston", "MA", "June", "12",
+// The one file a personal-words reader is given: `path`, under the name the
+// program asks for.
+class OneFile : public Files {
+public:
+    explicit OneFile(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> lookup(const std::string&) override { return "personal.kbx"; }
+    std::optional<std::string> readAll(const std::string&) override {
+        std::ifstream in(path_, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    bool writeAll(const std::string&, const std::string&) override { return false; }
+    std::vector<std::string> list(const std::string&) override { return {}; }
+
+private:
+    std::string path_;
+};
+
+// The personal entries that have a name to file their screen under.
+const char* const kEntryNames[22] = {
+    "child",  "middle", "last",  "mom",   "dad",   "sister", "brother", "uncle", "aunt",  "grandma", "sex",
+    "age",    "friend", "friend_sex", "free15", "free16", "free17", "free18", "phone", "dog", "cat", "city",
 };
 
 // One program on its own host, as at the start of a run at level 5: every
@@ -32,7 +54,7 @@ const char* const kSampleEntries[25] = {
 struct Session {
     HeadlessHost host;
     Program program{host.platform()};
-    explicit Session(int caseMode) {
+    Session(int caseMode, const PersonalEntries& family) {
         buildWordTable(program.words);
         program.upperWidths = kUpperWidths;
         program.lowerWidths = kLowerWidths;
@@ -43,7 +65,7 @@ struct Session {
         o.wordsLimit = 999;
         o.picturesOn = 1;
         o.songsOn = 1;
-        for (int n = 1; n <= 25; ++n) personalEntry(program.personal, n) = kSampleEntries[n - 1];
+        program.personal = family;
         program.personal.personalInitials = personalInitials(program.personal);
         enterGraphicsScreen(program);
         drawString(program.screen, "s4");
@@ -72,7 +94,14 @@ void section(std::ofstream& html, const std::string& title, const std::vector<Sh
 
 }  // namespace
 
-std::vector<std::string> writeGallery(const std::string& directory) {
+PersonalEntries readPersonalFile(const std::string& path) {
+    OneFile file(path);
+    PersonalEntries entries;
+    loadPersonalWords(file, entries);
+    return entries;
+}
+
+std::vector<std::string> writeGallery(const std::string& directory, const PersonalEntries& family) {
     const fs::path dir = directory;
     std::vector<std::string> failed;
     auto save = [&](const VideoMemory& video, const std::string& name) {
@@ -87,7 +116,7 @@ std::vector<std::string> writeGallery(const std::string& directory) {
     std::vector<Shot> letters[3];
     for (int caseMode = 0; caseMode < 3; ++caseMode) {
         for (int letter = 0; letter < 26; ++letter) {
-            Session s(caseMode);
+            Session s(caseMode, family);
             s.program.options.level = 1;
             showLetterScreen(canvasOf(s.program), letter, s.program.options.fingerSpellOn);
             std::string name =
@@ -101,7 +130,7 @@ std::vector<std::string> writeGallery(const std::string& directory) {
     for (int letter = 0; letter < 26; ++letter) {
         const auto& list = pictureTable[static_cast<std::size_t>(letter)];
         for (std::size_t k = 0; k < list.size(); ++k) {
-            Session s(1);
+            Session s(1, family);
             PlayState& play = s.program.play;
             // The level-5 screen of word k: the word at the bottom, then its picture.
             play.currentWord = std::string(list[k].word);
@@ -116,6 +145,30 @@ std::vector<std::string> writeGallery(const std::string& directory) {
         }
     }
 
+    // The personal words at level 5: the word at the bottom, then its picture.
+    std::vector<Shot> personal;
+    for (int entry = 1; entry <= 22; ++entry) {
+        if (personalInitials(family)[static_cast<std::size_t>(entry - 1)] == ' ') continue;
+        Session s(1, family);
+        PlayState& play = s.program.play;
+        play.currentWord = personalEntry(family, entry);
+        drawWordCentred(canvasOf(s.program));
+        showPersonalPicture(s.program, entry);
+        std::string name = "personal-" + twoDigits(entry) + "-" + kEntryNames[entry - 1] + ".png";
+        save(s.host.video, name);
+        personal.push_back({name, std::to_string(entry) + " " + kEntryNames[entry - 1] + ": " +
+                                      personalEntry(family, entry) + " (" +
+                                      std::string(personalPictureMap(entry).name) + ")"});
+    }
+
+    std::vector<Shot> figures;
+    for (const FigureSheet& sheet : figureSheets()) {
+        Session s(1, family);
+        sheet.draw(canvasOf(s.program));
+        save(s.host.video, sheet.file);
+        figures.push_back({sheet.file, sheet.caption});
+    }
+
     std::ofstream html(dir / "index.html");
     html << "<!doctype html>\n<meta charset=\"utf-8\">\n<title>Tolimbo gallery</title>\n"
             "<style>body{background:#222;color:#ddd;font-family:sans-serif}"
@@ -126,6 +179,8 @@ std::vector<std::string> writeGallery(const std::string& directory) {
     for (int caseMode = 0; caseMode < 3; ++caseMode)
         section(html, std::string("Level 1, ") + caseNames[caseMode] + " case", letters[caseMode]);
     section(html, "Words at level 5", words);
+    section(html, "Personal words at level 5", personal);
+    section(html, "Figure parts and poses", figures);
     if (!html.flush()) failed.push_back("index.html");
     return failed;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "state/personal_words.h"
+
 namespace tolimbo {
 
 // Writes into dir, which must exist: glyphs.png (the glyph sheet), the level-1
@@ -11,8 +13,16 @@ namespace tolimbo {
 // letter-lower-a.png, ...), the level-5 screen of every list word and x word once
 // its picture has finished, named by letter, word number and word with blanks
 // as '_' (a01-apple.png, i02-ice_cream.png), and index.html captioning each
-// picture. Returns the names of the files it could not write; a fatal error
-// while drawing ends it with ProgramExit.
-std::vector<std::string> writeGallery(const std::string& dir);
+// picture. The pictures that read the personal entries draw `family`, and each
+// personal word (an entry with an initial) has its level-5 screen too, named by
+// entry number and meaning (personal-04-mom.png, personal-13-friend.png). The
+// figure builder's parts and poses get sheets of their own (figures-*.png).
+// Returns the names of the files it could not write; a fatal error while
+// drawing ends it with ProgramExit.
+std::vector<std::string> writeGallery(const std::string& dir, const PersonalEntries& family);
+
+// The entries of a personal-words file (personal.kbx format) at `path`, read as
+// the program reads its own; ends with ProgramExit when it is missing or short.
+PersonalEntries readPersonalFile(const std::string& path);
 
 }  // namespace tolimbo
