@@ -58,7 +58,7 @@ std::vector<double> arrowHead(const std::vector<double>& v) {
     if (length == 0) return {};
     dx /= length;
     dy /= length;
-    const double size = v[0] * 3.5;
+    const double size = v[0] * 3;
     const double backX = tipX - dx * size, backY = tipY - dy * size;
     return {0, tipX + dx * v[0], tipY + dy * v[0], backX - dy * size * 0.7, backY + dx * size * 0.7,
             backX + dy * size * 0.7, backY - dx * size * 0.7};
