@@ -5,6 +5,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <random>
 #include <sstream>
 
 #include "media/pcx.h"
@@ -155,6 +156,34 @@ TEST_F(PictureToolTest, AFileThatIsNoImageIsNamedAndNothingIsWritten) {
     EXPECT_NE((run({path("notes.png"), "Rex"}), err.str()).find("not a PNG or JPEG image"), std::string::npos);
     EXPECT_EQ(run({path("real.png"), "'-. ", "-o", dir.path().string()}), 1) << "no letters for a name";
     EXPECT_EQ(run({path("real.png")}), 2);
+}
+
+// Damaged photos, PNG and JPEG: refused with a reason or read as some picture,
+// never a crash (run under the sanitizers too).
+TEST_F(PictureToolTest, DamagedPhotosAreReadOrRefusedCleanly) {
+    writePng(path("good.png"), 24, 16, squarePhoto(24, 16, 128));
+    writeJpeg(path("good.jpg"), 24, 16, squarePhoto(24, 16));
+    std::mt19937 random(11);
+    for (const char* name : {"good.png", "good.jpg"}) {
+        const std::string good = dir.read(name);
+        int read = 0;
+        for (int round = 0; round < 150; ++round) {
+            std::string bytes = good;
+            for (int i = 0, n = 1 + static_cast<int>(random() % 6); i < n; ++i)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
+            if (random() % 4 == 0) bytes.resize(random() % bytes.size());
+            dir.write("damaged", bytes);
+            std::string error;
+            auto photo = readPhoto(path("damaged"), error);
+            if (!photo) {
+                EXPECT_FALSE(error.empty());
+                continue;
+            }
+            ++read;
+            ASSERT_EQ(photo->rgba.size(), static_cast<std::size_t>(photo->width) * photo->height * 4);
+        }
+        EXPECT_GT(read, 0) << name << ": some damage is only to the pixels";
+    }
 }
 
 }  // namespace

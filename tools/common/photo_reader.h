@@ -15,7 +15,7 @@ struct Photo {
 
 // Far more than any camera gives; a header asking for more is refused before
 // anything is reserved.
-constexpr long long kMaxPhotoPixels = 100'000'000;
+constexpr long long kMaxPhotoPixels = 50'000'000;
 
 // The photo, or nothing with the reason in error ("not a PNG or JPEG image",
 // "damaged JPEG image: ...").
