@@ -4,6 +4,7 @@
 // replacing `nullptr` with the routine in its rows here (and in the personal
 // pictures below). A row with nullptr draws nothing yet.
 #include "pictures/picture_dispatch.h"
+#include "pictures/outdoors.h"
 
 namespace tolimbo {
 
@@ -14,36 +15,36 @@ constexpr PictureEntry kA[] = {
     {"apple", "picApple", picApple},
     {"airplane", "picAirplane", nullptr},
     {"aunt", "picAunt", nullptr},
-    {"axe", "picAxe", nullptr},
+    {"axe", "picAxe", picAxe},
     {"alphabet", "picAlphabet", picAlphabet},
-    {"angles", "picAngles", nullptr},
+    {"angles", "picAngles", picAngles},
 };
 constexpr PictureEntry kB[] = {
     {"ball", "picBall", nullptr},
-    {"bike", "picBike", nullptr},
+    {"bike", "picBike", picBike},
     {"birthday", "picBirthday", nullptr},
     {"book", "picBook", nullptr},
     {"boy", "picBoy", nullptr},
     {"bottle", "picBottle", picBottle},
-    {"boat", "picBoat", nullptr},
+    {"boat", "picBoat", picBoat},
     {"box", "picBox", picBox},
     {"brother", "picBrother", nullptr},
 };
 constexpr PictureEntry kC[] = {
     {"car", "picCar", nullptr},
     {"cake", "picCake", nullptr},
-    {"cat", "picCat", nullptr},
+    {"cat", "picCat", picCat},
     {"clock", "picClock", nullptr},
     {"cup", "picCup", picCup},
     {"comb", "picComb", picComb},
     {"can", "picCan", nullptr},
     {"candle", "picCandle", picCandle},
-    {"clown", "picClown", nullptr},
+    {"clown", "picClown", picClown},
     {"chair", "picChair", picChair},
-    {"circles", "picCircles", nullptr},
+    {"circles", "picCircles", picCircles},
 };
 constexpr PictureEntry kD[] = {
-    {"dog", "picDog", nullptr},
+    {"dog", "picDog", picDog},
     {"down", "picDown", nullptr},
     {"desk", "picDesk", picDesk},
     {"door", "picDoor", picDoor},
@@ -51,17 +52,17 @@ constexpr PictureEntry kD[] = {
 };
 constexpr PictureEntry kE[] = {
     {"empty", "picEmpty", nullptr},
-    {"exit", "picExit", nullptr},
+    {"exit", "picExit", picExit},
     {"egg", "picEgg", nullptr},
     {"eight", "picNumberWord", nullptr, 8},
-    {"eyes", "picEyes", nullptr},
+    {"eyes", "picEyes", picEyes},
 };
 constexpr PictureEntry kF[] = {
     {"family", "picFamily", nullptr},
-    {"flag", "picFlag", nullptr},
+    {"flag", "picFlag", picFlag},
     {"fork", "picFork", picFork},
-    {"fish", "picFish", nullptr},
-    {"fence", "picFence", nullptr},
+    {"fish", "picFish", picFish},
+    {"fence", "picFence", picFence},
     {"fireworks", "picFireworks", picFireworks},
     {"full", "picFull", nullptr},
     {"four", "picNumberWord", nullptr, 4},
@@ -79,13 +80,13 @@ constexpr PictureEntry kH[] = {
     {"house", "picHouse", picHouse},
     {"hop", "picHop", nullptr},
     {"hand", "picHand", nullptr},
-    {"horse", "picHorse", nullptr},
-    {"heart", "picHeart", nullptr},
+    {"horse", "picHorse", picHorse},
+    {"heart", "picHeart", picHeart},
 };
 constexpr PictureEntry kI[] = {
     {"in", "picIn", nullptr},
     {"ice cream", "picIceCream", picIceCream},
-    {"igloo", "picIgloo", nullptr},
+    {"igloo", "picIgloo", picIgloo},
 };
 constexpr PictureEntry kJ[] = {
     {"jump", "picJump", nullptr},
@@ -99,16 +100,16 @@ constexpr PictureEntry kK[] = {
     {"knife", "picKnife", picKnife},
 };
 constexpr PictureEntry kL[] = {
-    {"love", "picLove", nullptr},
-    {"leaf", "picLeaf", nullptr},
-    {"ladder", "picLadder", nullptr},
+    {"love", "picLove", picLove},
+    {"leaf", "picLeaf", picLeaf},
+    {"ladder", "picLadder", picLadder},
     {"left", "picLeft", nullptr},
     {"light", "picLight", nullptr},
     {"lines", "picLines", nullptr},
     {"little", "picLittle", nullptr},
 };
 constexpr PictureEntry kM[] = {
-    {"moon", "picMoon", nullptr},
+    {"moon", "picMoon", picMoon},
     {"milk", "picMilk", picMilk},
     {"mail", "picMail", nullptr},
     {"money", "picMoney", picMoney},
@@ -122,11 +123,11 @@ constexpr PictureEntry kN[] = {
 };
 constexpr PictureEntry kO[] = {
     {"on", "picOn", nullptr},
-    {"open", "picOpen", nullptr},
+    {"open", "picOpen", picOpen},
     {"one", "picNumberWord", nullptr, 1},
     {"off", "picOff", nullptr},
     {"out", "picOut", nullptr},
-    {"owl", "picOwl", nullptr},
+    {"owl", "picOwl", picOwl},
 };
 constexpr PictureEntry kP[] = {
     {"pear", "picPear", picPear},
@@ -135,13 +136,13 @@ constexpr PictureEntry kP[] = {
     {"phone", "picPhone", nullptr},
     {"plate", "picPlate", picPlate},
     {"pot", "picPot", picPot},
-    {"park", "picPark", nullptr},
+    {"park", "picPark", picPark},
     {"pencils", "picPencils", picPencils},
     {"please", "picWordAgain", picWordAgain},
     {"plane", "picAirplane", nullptr},
 };
 constexpr PictureEntry kQ[] = {
-    {"queen", "picQueen", nullptr},
+    {"queen", "picQueen", picQueen},
     {"quarters", "picQuarters", picQuarters},
     {"question", "picQuestion", picQuestion},
 };
@@ -150,32 +151,32 @@ constexpr PictureEntry kR[] = {
     {"rain", "picRain", nullptr},
     {"ring", "picRing", picRing},
     {"right", "picRight", nullptr},
-    {"rock", "picRock", nullptr},
+    {"rock", "picRock", picRock},
     {"record", "picRecord", picRecord},
 };
 constexpr PictureEntry kS[] = {
-    {"stop", "picStop", nullptr},
-    {"sun", "picSun", nullptr},
+    {"stop", "picStop", picStop},
+    {"sun", "picSun", picSun},
     {"shoe", "picShoe", picShoe},
-    {"slide", "picSlide", nullptr},
+    {"slide", "picSlide", picSlide},
     {"snowman", "picSnowman", nullptr},
-    {"star", "picStar", nullptr},
+    {"star", "picStar", picStar},
     {"spoon", "picSpoon", picSpoon},
-    {"slow", "picSlow", nullptr},
-    {"swings", "picSwings", nullptr},
-    {"squares", "picSquares", nullptr},
+    {"slow", "picSlow", picSlow},
+    {"swings", "picSwings", picSwings},
+    {"squares", "picSquares", picSquares},
     {"sister", "picSister", nullptr},
     {"six", "picNumberWord", nullptr, 6},
     {"seven", "picNumberWord", nullptr, 7},
 };
 constexpr PictureEntry kT[] = {
-    {"train", "picTrain", nullptr},
-    {"tree", "picTree", nullptr},
+    {"train", "picTrain", picTrain},
+    {"tree", "picTree", picTree},
     {"table", "picTable", picTable},
     {"truck", "picTruck", nullptr},
     {"tie", "picTie", picTie},
     {"two", "picNumberWord", nullptr, 2},
-    {"triangles", "picTriangles", nullptr},
+    {"triangles", "picTriangles", picTriangles},
     {"three", "picNumberWord", nullptr, 3},
     {"ten", "picNumberWord", nullptr, 10},
     {"thank you", "picWordAgain", picWordAgain},
@@ -194,14 +195,14 @@ constexpr PictureEntry kW[] = {
     {"water", "picWater", nullptr},
     {"walk", "picWalk", nullptr},
     {"windows", "picWindows", picWindows},
-    {"wagon", "picWagon", nullptr},
-    {"wheel", "picWheel", nullptr},
+    {"wagon", "picWagon", picWagon},
+    {"wheel", "picWheel", picWheel},
     {"walk", "picDontWalk", nullptr},
 };
 constexpr PictureEntry kX[] = {
     {"box", "picBox", picBox},
-    {"axe", "picAxe", nullptr},
-    {"exit", "picExit", nullptr},
+    {"axe", "picAxe", picAxe},
+    {"exit", "picExit", picExit},
     {"six", "picNumberWord", nullptr, 6},
 };
 constexpr PictureEntry kY[] = {
@@ -211,7 +212,7 @@ constexpr PictureEntry kY[] = {
     {"you", "picWordAgain", picWordAgain},
 };
 constexpr PictureEntry kZ[] = {
-    {"zebra", "picZebra", nullptr},
+    {"zebra", "picZebra", picZebra},
     {"zoo", "picWordAgain", picWordAgain},
     {"zero", "picNumberWord", nullptr, 0},
 };
@@ -226,8 +227,8 @@ constexpr PersonalPicture kPersonalPictures[] = {
     {9, "picAunt", nullptr},
     {10, "picGrandma", nullptr},
     {13, "picFriend", nullptr},
-    {20, "picDog", nullptr},
-    {21, "picCat", nullptr},
+    {20, "picDog", picDog},
+    {21, "picCat", picCat},
 };
 constexpr PersonalPicture kWordAgain = {0, "picWordAgain", picWordAgain};
 
