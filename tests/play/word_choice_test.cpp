@@ -11,8 +11,10 @@
 namespace tolimbo {
 namespace {
 
-// The words a series of letter keys brings up.
+// The words a series of letter keys brings up. Pictures are off: a picture may
+// write a word of its own (exit writes EXIT) and leave it as the current word.
 std::vector<std::string> wordsFor(PlayFixture& f, const std::string& keys) {
+    f.program->options.picturesOn = 0;
     std::vector<std::string> shown;
     for (char k : keys) {
         f.program->play.wordX = 159;
