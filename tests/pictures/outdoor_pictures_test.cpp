@@ -4,6 +4,7 @@
 // bottom; the signs' letters, the shared wheel, the two eyes, the horse's tail.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,6 +168,122 @@ TEST_P(OutdoorPicture, SelectsItsPaletteAndFillsItsAreas) {
 
 INSTANTIATE_TEST_SUITE_P(StillPictures, OutdoorPicture, ::testing::ValuesIn(pictureCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sign's letter as its picture places it: the pen at (x, y) and the draw-string scale, then the glyph.
+struct PlacedGlyph {
+    int x, y, scale, glyph, size, lowerCase;
+};
+
+// The pixels a glyph covers, drawn alone on a cleared screen.
+std::vector<std::pair<int, int>> glyphPixels(const PlacedGlyph& g) {
+    PictureScreen blank;
+    drawString(blank.program.screen, "bm=,=;s=", g.x, g.y, g.scale);
+    drawGlyph(blank.program.screen, g.glyph, g.size, 1, g.lowerCase);
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (blank.pixel(x, y) != 0) pixels.emplace_back(x, y);
+    return pixels;
+}
+
+TEST(OutdoorPictures, SignLettersAreBlackWithTheirOwnCaseInEveryCaseMode) {
+    struct Sign {
+        const char* name;
+        PictureRoutine routine;
+        std::vector<PlacedGlyph> letters;
+    };
+    const Sign signs[] = {
+        {"stop", picStop, {{111, 60, 2, 18, 0, 0}, {139, 60, 2, 19, 0, 0}, {163, 44, 4, 14, 16, 1}, {192, 60, 2, 15, 16, 0}}},
+        {"slow", picSlow, {{115, 62, 2, 18, 0, 0}, {140, 62, 2, 11, 0, 0}, {160, 46, 4, 14, 16, 1}, {184, 46, 4, 22, 0, 1}}},
+        {"love", picLove, {{120, 60, 2, 11, 0, 0}, {140, 44, 4, 14, 16, 1}, {165, 44, 4, 21, 0, 1}, {188, 60, 2, 4, 0, 0}}},
+    };
+    for (const Sign& sign : signs) {
+        std::vector<std::uint8_t> first;
+        for (int caseMode = 0; caseMode < 3; ++caseMode) {
+            SCOPED_TRACE(std::string(sign.name) + " in case mode " + std::to_string(caseMode));
+            PictureScreen screen(caseMode);
+            screen.draw(sign.routine);
+            for (const PlacedGlyph& letter : sign.letters) {
+                const auto pixels = glyphPixels(letter);
+                ASSERT_FALSE(pixels.empty());
+                int black = 0;
+                for (const auto& [x, y] : pixels) black += screen.pixel(x, y) == 0;
+                EXPECT_EQ(black, static_cast<int>(pixels.size())) << "glyph " << letter.glyph;
+            }
+            const auto& pixels = screen.video().pixels;
+            if (caseMode == 0) first.assign(pixels.begin(), pixels.end());
+            else EXPECT_TRUE(std::equal(pixels.begin(), pixels.end(), first.begin())) << "the sign differs from case mode 0";
+        }
+    }
+}
+
+TEST(OutdoorPictures, ExitIsWrittenInCapitalsInColour3InEveryCaseMode) {
+    for (int caseMode = 0; caseMode < 3; ++caseMode) {
+        SCOPED_TRACE("case mode " + std::to_string(caseMode));
+        PictureScreen screen(caseMode);
+        screen.draw(picExit);
+        // Inside the green box: the four capitals in colour 3 from x 95, the rest green.
+        PictureScreen letters;
+        int x = 95;
+        for (int glyph : {4, 23, 8, 19}) {
+            drawString(letters.program.screen, "bm=,50", x);
+            drawGlyph(letters.program.screen, glyph, 16, 3, 0);
+            x += kUpperWidths[static_cast<std::size_t>(glyph)];
+        }
+        int wrong = 0;
+        for (int py = 31; py <= 101; ++py)
+            for (int px = 76; px <= 244; ++px) wrong += screen.pixel(px, py) != (letters.pixel(px, py) == 3 ? 3 : 1);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(screen.program.play.currentWord, "EXIT");
+        EXPECT_EQ(screen.program.play.upperColour, 1) << "the capitals' colour is set back";
+    }
+}
+
+TEST(OutdoorPictures, TheRightEyeIsACopyOfTheLeft) {
+    PictureScreen screen;
+    screen.draw(picEyes);
+    int inked = 0, differ = 0;
+    for (int y = 36; y <= 100; ++y)
+        for (int x = 40; x <= 132; ++x) {
+            inked += screen.pixel(x, y) != 0;
+            differ += screen.pixel(x, y) != screen.pixel(x + 135, y);
+        }
+    EXPECT_GT(inked, 2000);
+    EXPECT_EQ(differ, 0);
+}
+
+TEST(OutdoorPictures, OnlyTheWordHorseHasTheLongTail) {
+    struct Case {
+        PictureRoutine routine;
+        const char* word;
+        bool longTail;
+    };
+    const Case cases[] = {{picHorse, "horse", true}, {picHorse, "Horse", false}, {picZebra, "zebra", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        PictureScreen screen;
+        screen.program.play.currentWord = c.word;
+        screen.draw(c.routine);
+        int tail = 0;
+        for (int y = 95; y <= 130; ++y)
+            for (int x = 250; x <= 260; ++x) tail += screen.pixel(x, y) != 0;
+        EXPECT_EQ(tail > 0, c.longTail);
+        EXPECT_EQ(screen.pixel(244, 94) != 0 && screen.pixel(245, 94) == 0 && screen.pixel(249, 94) == 0 && screen.pixel(250, 94) != 0, !c.longTail)
+            << "the tuft: five strokes apart";
+    }
+}
+
+TEST(OutdoorPictures, TheSpokedWheelLeavesItsSizeInGlyphSize) {
+    const struct {
+        PictureRoutine routine;
+        int size;
+    } cases[] = {{picBike, 30}, {picWheel, 50}};
+    for (const auto& c : cases) {
+        PictureScreen screen;
+        screen.draw(c.routine);
+        EXPECT_EQ(screen.program.play.glyphSize, c.size);
+    }
+}
 
 }  // namespace
 }  // namespace tolimbo
