@@ -9,8 +9,9 @@ void picCat(Canvas c) {
     Screen& s = c.screen;
     // Head with its pointed ears and the body sitting on its haunches, as one outline from the
     // bottom right; the curled tail beside it.
-    drawString(s, "c15;bm200,130;m-2,-8;m-8,-10;m-12,-8;m-10,-6;m+6,-10;m+1,-14;m-5,-10;m-6,-13;m-10,+9;m-14,-2;"
-                  "m-14,+2;m-10,-9;m-6,+13;m-5,+10;m+1,+14;m+6,+10;m-10,+6;m-12,+8;m-8,+10;m-2,+8;r120");
+    drawString(s,
+               "c15;bm200,130;m-2,-8;m-8,-10;m-12,-8;m-10,-6;m+6,-10;m+1,-14;m-5,-10;m-6,-13;m-10,+9;m-14,-2;"
+               "m-14,+2;m-10,-9;m-6,+13;m-5,+10;m+1,+14;m+6,+10;m-10,+6;m-12,+8;m-8,+10;m-2,+8;r120");
     drawString(s, "m+18,-1;m+14,-7;m+7,-12;m-1,-12;m-8,-5;m-7,+3;m+2,+5;m+6,+1;m+1,+8;m-5,+7;m-13,+5;l16");
     // The inside of the ears and the eyes, kept out of the grey fur.
     drawString(s, "bm117,56;m+8,+5;m-13,+5;m+5,-10;bm163,56;m-8,+5;m+13,+5;m-5,-10");
@@ -41,10 +42,11 @@ void picDog(Canvas c) {
     Screen& s = c.screen;
     // A standing dog facing right, from its back paw: the hind legs, the tail held up, the back, the head
     // with its snout, the chest, the front legs and the belly; filled grey.
-    drawString(s, "c15;bm116,132;l8;u4;m+4,-4;m-2,-14;m-6,-14;m-2,-14;m+4,-12;m-8,-10;m-10,-10;m-4,-4;r4;m+10,+8;"
-                  "m+12,+10;r30;m+30,-2;m+8,-6;m+6,-8;m+8,-2;m+10,+1;m+6,+3;m+14,+2;m+6,+4;d6;m-8,+4;m-14,+2;"
-                  "m-10,+4;m-6,+10;d44;m+4,+4;d2;l14;u24;l4;m-2,+22;m+2,+2;l12;u28;l24;d26;m+2,+2;l12;u22;l4;"
-                  "m-2,+14;m+2,+8;l10");
+    drawString(s,
+               "c15;bm116,132;l8;u4;m+4,-4;m-2,-14;m-6,-14;m-2,-14;m+4,-12;m-8,-10;m-10,-10;m-4,-4;r4;m+10,+8;"
+               "m+12,+10;r30;m+30,-2;m+8,-6;m+6,-8;m+8,-2;m+10,+1;m+6,+3;m+14,+2;m+6,+4;d6;m-8,+4;m-14,+2;"
+               "m-10,+4;m-6,+10;d44;m+4,+4;d2;l14;u24;l4;m-2,+22;m+2,+2;l12;u28;l24;d26;m+2,+2;l12;u22;l4;"
+               "m-2,+14;m+2,+8;l10");
     drawString(s, "bm150,84;p15,15");
     // A floppy ear, red with a black edge.
     drawString(s, "c0;bm186,49;m-6,+14;m+2,+10;m+6,+2;m+6,-12;u14;l8;bm188,60;p2,0");

@@ -53,7 +53,8 @@ void picQueen(Canvas c) {
     s.drawEllipse(at(163, 96), 1, 3);
     s.drawEllipse(at(159, 98), 16, 3, 3.77, 5.65);
     // A crown of five points on top of the curls, filled.
-    drawString(s, "c15;bm127,43;r64;u12;m-6,-12;m-6,12;m-6,-16;m-7,16;m-7,-20;m-7,20;m-7,-16;m-6,16;m-6,-12;m-6,12;d12");
+    drawString(s,
+               "c15;bm127,43;r64;u12;m-6,-12;m-6,12;m-6,-16;m-7,16;m-7,-20;m-7,20;m-7,-16;m-6,16;m-6,-12;m-6,12;d12");
     drawString(s, "bm159,37;p15,15");
 }
 

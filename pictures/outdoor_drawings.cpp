@@ -42,10 +42,6 @@ void drawSlide(Screen& s, int x, int y) {
     for (int rung = 0; rung < 8; ++rung) drawString(s, "bd10;nl20");
 }
 
-}  // namespace tolimbo
-
-namespace tolimbo {
-
 void drawHorseOutline(Screen& s, bool longTail) {
     // The face down to the nose and the lower lip; the ear, the neck and the back to the rump.
     drawString(s, "c15;bm90,44;m-28,+18;m-10,+8;d8;m+8,+4;m+10,-2");
@@ -58,9 +54,10 @@ void drawHorseOutline(Screen& s, bool longTail) {
         drawString(s, "bm235,59;m+3,+11");
     }
     // The hind legs, the belly, the front legs, the chest and the throat back to the lip.
-    drawString(s, "m+2,+14;m-4,+16;m-4,+10;m+2,+24;m+4,+6;l12;m-2,-20;m-2,-12;m-6,-8;m-2,+12;d22;m+2,+6;l10;"
-                  "m-2,-28;m-4,-12;l50;m-10,+4;d30;m+2,+6;l10;m-2,-32;m-2,-4;m-2,+6;m-2,+24;m+2,+6;l12;u30;"
-                  "m-2,-12;m-2,-16;m-6,-16;m-20,+10;m-14,+4");
+    drawString(s,
+               "m+2,+14;m-4,+16;m-4,+10;m+2,+24;m+4,+6;l12;m-2,-20;m-2,-12;m-6,-8;m-2,+12;d22;m+2,+6;l10;"
+               "m-2,-28;m-4,-12;l50;m-10,+4;d30;m+2,+6;l10;m-2,-32;m-2,-4;m-2,+6;m-2,+24;m+2,+6;l12;u30;"
+               "m-2,-12;m-2,-16;m-6,-16;m-20,+10;m-14,+4");
     // The eye, 22 right and 20 up of the lip; the mane down the neck from behind the ears; the near ear.
     s.drawEllipse(step(22, -20), 4, 3, -1, -1, 0.6);
     drawString(s, "bm+12,-28");

@@ -28,8 +28,9 @@ void drawHeart(Screen& s) {
 
 void picStar(Canvas c) {
     // Ten strokes, each turned by the angle set before it.
-    drawString(c.screen, "bm159,150;bu50;ta120;u50;ta-30;u50;ta60;u50;ta-90;u50;ta-30;u47;ta-150;u47;ta-90;u50;"
-                         "ta120;u50;ta-150;u50;ta60;u64;ta120;u14;ta0;bu4;p15,15");
+    drawString(c.screen,
+               "bm159,150;bu50;ta120;u50;ta-30;u50;ta60;u50;ta-90;u50;ta-30;u47;ta-150;u47;ta-90;u50;"
+               "ta120;u50;ta-150;u50;ta60;u64;ta120;u14;ta0;bu4;p15,15");
 }
 
 void picStop(Canvas c) {
@@ -126,8 +127,8 @@ void picSquares(Canvas c) {
         int x1, y1, x2, y2, colour;
     };
     constexpr Square kSquares[] = {
-        {12, 10, 36, 23, 1},    {20, 60, 40, 77, 2},    {160, 40, 190, 65, 3}, {220, 10, 260, 43, 1},
-        {80, 30, 116, 60, 2},   {270, 100, 300, 125, 3}, {40, 90, 90, 132, 1},  {140, 106, 180, 139, 2},
+        {12, 10, 36, 23, 1},  {20, 60, 40, 77, 2},     {160, 40, 190, 65, 3}, {220, 10, 260, 43, 1},
+        {80, 30, 116, 60, 2}, {270, 100, 300, 125, 3}, {40, 90, 90, 132, 1},  {140, 106, 180, 139, 2},
     };
     for (const Square& q : kSquares) s.fillBox(at(q.x1, q.y1), at(q.x2, q.y2), q.colour);
 }
