@@ -6,6 +6,8 @@
 #include "pictures/picture_dispatch.h"
 #include "pictures/outdoors.h"
 
+#include "pictures/changing.h"
+
 namespace tolimbo {
 
 namespace {
@@ -32,12 +34,12 @@ constexpr PictureEntry kB[] = {
 };
 constexpr PictureEntry kC[] = {
     {"car", "picCar", nullptr},
-    {"cake", "picCake", nullptr},
+    {"cake", "picCake", picCake},
     {"cat", "picCat", picCat},
-    {"clock", "picClock", nullptr},
+    {"clock", "picClock", picClock},
     {"cup", "picCup", picCup},
     {"comb", "picComb", picComb},
-    {"can", "picCan", nullptr},
+    {"can", "picCan", picCan},
     {"candle", "picCandle", picCandle},
     {"clown", "picClown", picClown},
     {"chair", "picChair", picChair},
@@ -48,10 +50,10 @@ constexpr PictureEntry kD[] = {
     {"down", "picDown", nullptr},
     {"desk", "picDesk", picDesk},
     {"door", "picDoor", picDoor},
-    {"dots", "picDots", nullptr},
+    {"dots", "picDots", picDots},
 };
 constexpr PictureEntry kE[] = {
-    {"empty", "picEmpty", nullptr},
+    {"empty", "picEmpty", picEmpty},
     {"exit", "picExit", picExit},
     {"egg", "picEgg", nullptr},
     {"eight", "picNumberWord", nullptr, 8},
@@ -64,14 +66,14 @@ constexpr PictureEntry kF[] = {
     {"fish", "picFish", picFish},
     {"fence", "picFence", picFence},
     {"fireworks", "picFireworks", picFireworks},
-    {"full", "picFull", nullptr},
+    {"full", "picFull", picFull},
     {"four", "picNumberWord", nullptr, 4},
     {"five", "picNumberWord", nullptr, 5},
 };
 constexpr PictureEntry kG[] = {
-    {"grass", "picGrass", nullptr},
+    {"grass", "picGrass", picGrass},
     {"girl", "picGirl", nullptr},
-    {"go", "picGo", nullptr},
+    {"go", "picGo", picGo},
     {"glass", "picGlass", picGlass},
     {"grandma", "picGrandma", nullptr},
     {"guitar", "picGuitar", picGuitar},
@@ -79,7 +81,7 @@ constexpr PictureEntry kG[] = {
 constexpr PictureEntry kH[] = {
     {"house", "picHouse", picHouse},
     {"hop", "picHop", nullptr},
-    {"hand", "picHand", nullptr},
+    {"hand", "picHand", picHand},
     {"horse", "picHorse", picHorse},
     {"heart", "picHeart", picHeart},
 };
@@ -103,9 +105,9 @@ constexpr PictureEntry kL[] = {
     {"love", "picLove", picLove},
     {"leaf", "picLeaf", picLeaf},
     {"ladder", "picLadder", picLadder},
-    {"left", "picLeft", nullptr},
-    {"light", "picLight", nullptr},
-    {"lines", "picLines", nullptr},
+    {"left", "picLeft", picLeft},
+    {"light", "picLight", picLight},
+    {"lines", "picLines", picLines},
     {"little", "picLittle", nullptr},
 };
 constexpr PictureEntry kM[] = {
@@ -115,17 +117,17 @@ constexpr PictureEntry kM[] = {
     {"money", "picMoney", picMoney},
 };
 constexpr PictureEntry kN[] = {
-    {"night", "picNight", nullptr},
+    {"night", "picNight", picNight},
     {"no", "picWordAgain", picWordAgain},
     {"name", "picName", nullptr},
     {"nine", "picNumberWord", nullptr, 9},
     {"numbers", "picNumberWord", nullptr, 11},
 };
 constexpr PictureEntry kO[] = {
-    {"on", "picOn", nullptr},
+    {"on", "picOn", picOn},
     {"open", "picOpen", picOpen},
     {"one", "picNumberWord", nullptr, 1},
-    {"off", "picOff", nullptr},
+    {"off", "picOff", picOff},
     {"out", "picOut", nullptr},
     {"owl", "picOwl", picOwl},
 };
@@ -148,9 +150,9 @@ constexpr PictureEntry kQ[] = {
 };
 constexpr PictureEntry kR[] = {
     {"run", "picRun", nullptr},
-    {"rain", "picRain", nullptr},
+    {"rain", "picRain", picRain},
     {"ring", "picRing", picRing},
-    {"right", "picRight", nullptr},
+    {"right", "picRight", picRight},
     {"rock", "picRock", picRock},
     {"record", "picRecord", picRecord},
 };
@@ -159,7 +161,7 @@ constexpr PictureEntry kS[] = {
     {"sun", "picSun", picSun},
     {"shoe", "picShoe", picShoe},
     {"slide", "picSlide", picSlide},
-    {"snowman", "picSnowman", nullptr},
+    {"snowman", "picSnowman", picSnowman},
     {"star", "picStar", picStar},
     {"spoon", "picSpoon", picSpoon},
     {"slow", "picSlow", picSlow},
@@ -192,7 +194,7 @@ constexpr PictureEntry kV[] = {
     {"very", "picWordAgain", picWordAgain},
 };
 constexpr PictureEntry kW[] = {
-    {"water", "picWater", nullptr},
+    {"water", "picWater", picWater},
     {"walk", "picWalk", nullptr},
     {"windows", "picWindows", picWindows},
     {"wagon", "picWagon", picWagon},
