@@ -5,6 +5,7 @@
 // pictures below). A row with nullptr draws nothing yet.
 #include "pictures/picture_dispatch.h"
 #include "pictures/outdoors.h"
+#include "pictures/people.h"
 
 #include "pictures/changing.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr PictureEntry kA[] = {
     {"apple", "picApple", picApple},
     {"airplane", "picAirplane", nullptr},
-    {"aunt", "picAunt", nullptr},
+    {"aunt", "picAunt", picAunt},
     {"axe", "picAxe", picAxe},
     {"alphabet", "picAlphabet", picAlphabet},
     {"angles", "picAngles", picAngles},
@@ -24,13 +25,13 @@ constexpr PictureEntry kA[] = {
 constexpr PictureEntry kB[] = {
     {"ball", "picBall", nullptr},
     {"bike", "picBike", picBike},
-    {"birthday", "picBirthday", nullptr},
-    {"book", "picBook", nullptr},
-    {"boy", "picBoy", nullptr},
+    {"birthday", "picBirthday", picBirthday},
+    {"book", "picBook", picBook},
+    {"boy", "picBoy", picBoy},
     {"bottle", "picBottle", picBottle},
     {"boat", "picBoat", picBoat},
     {"box", "picBox", picBox},
-    {"brother", "picBrother", nullptr},
+    {"brother", "picBrother", picBrother},
 };
 constexpr PictureEntry kC[] = {
     {"car", "picCar", nullptr},
@@ -60,7 +61,7 @@ constexpr PictureEntry kE[] = {
     {"eyes", "picEyes", picEyes},
 };
 constexpr PictureEntry kF[] = {
-    {"family", "picFamily", nullptr},
+    {"family", "picFamily", picFamily},
     {"flag", "picFlag", picFlag},
     {"fork", "picFork", picFork},
     {"fish", "picFish", picFish},
@@ -72,10 +73,10 @@ constexpr PictureEntry kF[] = {
 };
 constexpr PictureEntry kG[] = {
     {"grass", "picGrass", picGrass},
-    {"girl", "picGirl", nullptr},
+    {"girl", "picGirl", picGirl},
     {"go", "picGo", picGo},
     {"glass", "picGlass", picGlass},
-    {"grandma", "picGrandma", nullptr},
+    {"grandma", "picGrandma", picGrandma},
     {"guitar", "picGuitar", picGuitar},
 };
 constexpr PictureEntry kH[] = {
@@ -97,7 +98,7 @@ constexpr PictureEntry kJ[] = {
 };
 constexpr PictureEntry kK[] = {
     {"kick", "picKick", nullptr},
-    {"kite", "picKite", nullptr},
+    {"kite", "picKite", picKite},
     {"key", "picKey", picKey},
     {"knife", "picKnife", picKnife},
 };
@@ -108,18 +109,18 @@ constexpr PictureEntry kL[] = {
     {"left", "picLeft", picLeft},
     {"light", "picLight", picLight},
     {"lines", "picLines", picLines},
-    {"little", "picLittle", nullptr},
+    {"little", "picLittle", picLittle},
 };
 constexpr PictureEntry kM[] = {
     {"moon", "picMoon", picMoon},
     {"milk", "picMilk", picMilk},
-    {"mail", "picMail", nullptr},
+    {"mail", "picMail", picMail},
     {"money", "picMoney", picMoney},
 };
 constexpr PictureEntry kN[] = {
     {"night", "picNight", picNight},
     {"no", "picWordAgain", picWordAgain},
-    {"name", "picName", nullptr},
+    {"name", "picName", picName},
     {"nine", "picNumberWord", nullptr, 9},
     {"numbers", "picNumberWord", nullptr, 11},
 };
@@ -135,7 +136,7 @@ constexpr PictureEntry kP[] = {
     {"pear", "picPear", picPear},
     {"pull", "picPull", nullptr},
     {"push", "picPush", nullptr},
-    {"phone", "picPhone", nullptr},
+    {"phone", "picPhone", picPhone},
     {"plate", "picPlate", picPlate},
     {"pot", "picPot", picPot},
     {"park", "picPark", picPark},
@@ -167,7 +168,7 @@ constexpr PictureEntry kS[] = {
     {"slow", "picSlow", picSlow},
     {"swings", "picSwings", picSwings},
     {"squares", "picSquares", picSquares},
-    {"sister", "picSister", nullptr},
+    {"sister", "picSister", picSister},
     {"six", "picNumberWord", nullptr, 6},
     {"seven", "picNumberWord", nullptr, 7},
 };
@@ -185,8 +186,8 @@ constexpr PictureEntry kT[] = {
 };
 constexpr PictureEntry kU[] = {
     {"up", "picUp", nullptr},
-    {"under", "picUnder", nullptr},
-    {"uncle", "picUncle", nullptr},
+    {"under", "picUnder", picUnder},
+    {"uncle", "picUncle", picUncle},
 };
 constexpr PictureEntry kV[] = {
     {"van", "picVan", nullptr},
@@ -199,7 +200,7 @@ constexpr PictureEntry kW[] = {
     {"windows", "picWindows", picWindows},
     {"wagon", "picWagon", picWagon},
     {"wheel", "picWheel", picWheel},
-    {"walk", "picDontWalk", nullptr},
+    {"walk", "picDontWalk", picDontWalk},
 };
 constexpr PictureEntry kX[] = {
     {"box", "picBox", picBox},
@@ -209,7 +210,7 @@ constexpr PictureEntry kX[] = {
 };
 constexpr PictureEntry kY[] = {
     {"yo-yo", "picYoYo", nullptr},
-    {"years old", "picYearsOld", nullptr},
+    {"years old", "picYearsOld", picYearsOld},
     {"yes", "picWordAgain", picWordAgain},
     {"you", "picWordAgain", picWordAgain},
 };
@@ -218,17 +219,16 @@ constexpr PictureEntry kZ[] = {
     {"zoo", "picWordAgain", picWordAgain},
     {"zero", "picNumberWord", nullptr, 0},
 };
-// Entries 6 (sister) sets hairStyle 2 and draws the girl of picGirl without
-// picGirl's own hair-style step; the people batch supplies that routine.
+// Entry 6 (sister) draws the girl of picGirl with a fringe and bunches.
 constexpr PersonalPicture kPersonalPictures[] = {
-    {4, "picMom", nullptr},
-    {5, "picDad", nullptr},
-    {6, "girl with hairStyle 2", nullptr},
-    {7, "picBoy", nullptr},
-    {8, "picUncle", nullptr},
-    {9, "picAunt", nullptr},
-    {10, "picGrandma", nullptr},
-    {13, "picFriend", nullptr},
+    {4, "picMom", picMom},
+    {5, "picDad", picDad},
+    {6, "picSisterEntry", picSisterEntry},
+    {7, "picBoy", picBoy},
+    {8, "picUncle", picUncle},
+    {9, "picAunt", picAunt},
+    {10, "picGrandma", picGrandma},
+    {13, "picFriend", nullptr, picFriend},
     {20, "picDog", picDog},
     {21, "picCat", picCat},
 };

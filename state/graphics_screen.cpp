@@ -17,11 +17,14 @@ namespace {
 }  // namespace
 
 void enterGraphicsScreen(Program& program) {
-    Screen& screen = program.screen;
+    enterGraphicsScreen(program.screen, program.zones, program.options.mouseFlag);
+}
+
+void enterGraphicsScreen(Screen& screen, ClickZoneTable& zones, int mouseFlag) {
     screen.selectScreen(ScreenKind::graphics);
     screen.setGraphicsColours(0, 1);
     screen.clearScreen();
-    if (program.options.mouseFlag == option::mousePresent) resetZones(program.zones);
+    if (mouseFlag == option::mousePresent) resetZones(zones);
     // The mode switch is the adapter check: a display that stays in text cannot play.
     if (screen.video().kind != ScreenKind::graphics) adapterMissing(screen);
 }
