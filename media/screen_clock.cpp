@@ -1,6 +1,7 @@
 // The clock, the pause and the random numbers.
-#include <bit>
+#include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "media/screen.h"
@@ -33,7 +34,8 @@ void Screen::pauseSeconds(float seconds) {
 
 void Screen::reseedRandom(double value) {
     // Bits 8-23 of the state take the XOR of the two high words of the double.
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);  // the double's bytes, as the old runtime read them
     const auto w2 = static_cast<std::uint32_t>((bits >> 32) & 0xFFFF);
     const auto w3 = static_cast<std::uint32_t>((bits >> 48) & 0xFFFF);
     random_ = (random_ & 0xFF) | ((w2 ^ w3) << 8);

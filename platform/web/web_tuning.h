@@ -1,0 +1,30 @@
+#pragma once
+// Every tunable figure of the web host, with its reason.
+namespace tolimbo::web_tuning {
+
+// Drawing pace: the figures of the desktop window, so a child sees the same
+// pace in the browser (see platform/sdl/tuning.h for how they were measured).
+constexpr double kPixelsPerSecond = 4000;
+constexpr double kBurstPixels = 300;
+constexpr double kCopiedPixelsPerSecond = 64000;
+constexpr double kPaintFullPixels = 4000;
+constexpr double kPaintFarShare = 0.1;
+// Rests shorter than this are not worth a trip through the browser.
+constexpr double kShortestRestSeconds = 0.004;
+
+// The canvas is refreshed at most once a display frame while the program draws.
+constexpr double kFrameSeconds = 1.0 / 60;
+// A busy wait on the clock (a pause) rests this long per poll: short enough
+// that pauses keep their length to a few milliseconds.
+constexpr double kIdleRestSeconds = 0.002;
+// A wait for the person rests until a key or click, or this long at most (the
+// clock is looked at again, for the text cursor's blink and the tune player).
+constexpr double kInputWaitSeconds = 0.25;
+
+// The test mode's virtual clock: what one poll of a busy wait lets pass.
+constexpr double kVirtualIdleSeconds = 0.01;
+
+constexpr int kTypeAheadKeys = 15;       // as the PC's keyboard buffer
+constexpr int kSpeakerAmplitude = 4000;  // of 32767, as the desktop window
+
+}  // namespace tolimbo::web_tuning
