@@ -8,8 +8,8 @@
 #   scripts/web-check.sh [BUILD_DIR] [WEB_BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$here/build}"
-web="${2:-$here/build-web}"
+build="$(cd "${1:-$here/build}" && pwd)"
+web="$(cd "${2:-$here/build-web}" 2>/dev/null && pwd || echo "${2:-$here/build-web}")"
 chromium="$(command -v chromium || command -v chromium-browser || true)"
 if [ ! -f "$web/index.html" ] || [ -z "$chromium" ] || ! command -v python3 >/dev/null; then
     echo "web check skipped: needs $web/index.html (./web.sh), chromium and python3"
