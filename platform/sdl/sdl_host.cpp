@@ -192,10 +192,24 @@ int runOnSdlHost(const SdlHostOptions& options, const std::function<int(Platform
         std::fprintf(stderr, "tolimbo: cannot open the display (%s)\n", SDL_GetError());
         return 1;
     }
+    int display = options.display;
+    if (display >= SDL_GetNumVideoDisplays()) {
+        std::fprintf(stderr, "tolimbo: no display %d; using display 0\n", display);
+        display = 0;
+    }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    flags |= options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-    SDL_Window* window = SDL_CreateWindow("Tolimbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          sdl_tuning::kWindowWidth, sdl_tuning::kWindowHeight, flags);
+    SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)),
+                   static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), sdl_tuning::kWindowWidth,
+                   sdl_tuning::kWindowHeight};
+    if (options.fullScreen) {
+        // Made as large as the display from the start: without a window manager
+        // nobody would grow it, and only part of the picture would show.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        SDL_GetDisplayBounds(display, &place);
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    SDL_Window* window = SDL_CreateWindow("Tolimbo", place.x, place.y, place.w, place.h, flags);
     if (!window) {
         std::fprintf(stderr, "tolimbo: cannot open a window (%s)\n", SDL_GetError());
         SDL_Quit();

@@ -20,6 +20,7 @@ namespace tolimbo {
 
 struct SdlHostOptions {
     bool fullScreen = true;
+    int display = 0;  // the monitor, counted from 0
     std::string directory = ".";  // the program's files
 };
 
