@@ -114,7 +114,10 @@ std::string SketchArgs::choice(std::string_view what, std::initializer_list<std:
     for (std::string_view a : allowed)
         if (w == a) return w;
     std::string list;
-    for (std::string_view a : allowed) list += (list.empty() ? "" : "|") + std::string(a);
+    for (std::string_view a : allowed) {
+        if (!list.empty()) list += '|';
+        list += a;
+    }
     fail(std::string(what) + " must be " + list + ": " + *word);
     return {};
 }
