@@ -94,6 +94,25 @@ void section(std::ofstream& html, const std::string& title, const std::vector<Sh
 
 }  // namespace
 
+VideoMemory letterScreen(int caseMode, int letter) {
+    Session s(caseMode, PersonalEntries{});
+    s.program.options.level = 1;
+    showLetterScreen(canvasOf(s.program), letter, s.program.options.fingerSpellOn);
+    return s.host.video;
+}
+
+VideoMemory wordScreen(int letter, int number) {
+    const auto& entry = pictureTable[static_cast<std::size_t>(letter)][static_cast<std::size_t>(number - 1)];
+    Session s(1, PersonalEntries{});
+    PlayState& play = s.program.play;
+    // The level-5 screen: the word at the bottom, then its picture.
+    play.currentWord = std::string(entry.word);
+    play.highlightLetter = letter == kLetterX ? kLetterX : kNoHighlight;
+    drawWordCentred(canvasOf(s.program));
+    showWordPicture(s.program, letter, number);
+    return s.host.video;
+}
+
 PersonalEntries readPersonalFile(const std::string& path) {
     OneFile file(path);
     PersonalEntries entries;

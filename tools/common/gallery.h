@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/video.h"
 #include "state/personal_words.h"
 
 namespace tolimbo {
@@ -24,5 +25,12 @@ std::vector<std::string> writeGallery(const std::string& dir, const PersonalEntr
 // The entries of a personal-words file (personal.kbx format) at `path`, read as
 // the program reads its own; ends with ProgramExit when it is missing or short.
 PersonalEntries readPersonalFile(const std::string& path);
+
+// The level-1 screen of letter 0-25 in case mode 0-2, as a run shows it (for
+// the software centre's screenshots).
+VideoMemory letterScreen(int caseMode, int letter);
+// The level-5 screen of word `number` (from 1) of letter 0-25 once its picture
+// has finished, with no personal entries.
+VideoMemory wordScreen(int letter, int number);
 
 }  // namespace tolimbo

@@ -11,7 +11,8 @@ namespace tolimbo {
 
 namespace {
 
-bool writeRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb) {
+// channels 3 (RGB) or 4 (RGB with alpha).
+bool writeRgb(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb, int channels = 3) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -22,11 +23,11 @@ bool writeRgb(const std::string& path, int width, int height, const std::vector<
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-        png_write_row(png, const_cast<png_bytep>(&rgb[static_cast<std::size_t>(y * width * 3)]));
+        png_write_row(png, const_cast<png_bytep>(&rgb[static_cast<std::size_t>(y * width * channels)]));
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -74,6 +75,13 @@ bool writeRgbPng(const std::string& path, int width, int height, const std::vect
     if (width <= 0 || height <= 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3)
         return false;
     return writeRgb(path, width, height, rgb);
+}
+
+bool writeRgbaPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return false;
+    return writeRgb(path, width, height, rgba, 4);
 }
 
 bool writeRawPixels(const VideoMemory& video, const std::string& path) {

@@ -12,6 +12,8 @@ namespace tolimbo {
 bool writeScreenPng(const VideoMemory& video, const std::string& path);
 // Any RGB picture, 3 bytes a pixel, row by row (contact sheets, enlarged views).
 bool writeRgbPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb);
+// The same with an alpha byte after each pixel's colour (icons with rounded corners).
+bool writeRgbaPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);
 // The 64,000 pixel indices of the graphics screen, one byte each, row by row.
 bool writeRawPixels(const VideoMemory& video, const std::string& path);
 
