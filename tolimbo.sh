@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Tolimbo. Extra arguments go to
-# the program (for example --window).
+# Starts Tolimbo from this source tree, building it first when it is missing or
+# older than its sources (installing the Debian packages that needs). Extra
+# arguments go to the program (for example --window). The program keeps its
+# files in the per-user folder, seeded from the shipped ones.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j"$(nproc)" --target tolimbo hand_libraries
-# The program works in a per-user directory, seeded once from the shipped data;
-# the shipped files themselves are never changed.
-work="${XDG_DATA_HOME:-$HOME/.local/share}/tolimbo"
-mkdir -p "$work"
-for f in "$here"/data/*; do
-  [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
-done
-# The finger-spelling hands are built, not a parent's: a newer build replaces them.
-cp -u "$here"/build/data/*.GXL "$work/"
-cd "$work"
-exec "$here/build/tolimbo" "$@"
+build="$here/build"
+program="$build/tolimbo"
+
+stale() {
+  [ -x "$program" ] || return 0
+  [ -n "$(find "$here/CMakeLists.txt" "$here/cmake" "$here/app" "$here/platform" "$here/media" "$here/state" \
+            "$here/pictures" "$here/parents" "$here/play" "$here/data" "$here/dist" "$here/tools" "$here/art" \
+            -newer "$program" -print -quit 2>/dev/null)" ]
+}
+
+if stale; then
+  echo "Building Tolimbo (the first time takes a few minutes)..."
+  "$here/scripts/install-deps.sh"
+  [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  log="$build/build.log"
+  if ! cmake --build "$build" -j"$(nproc)" >"$log" 2>&1; then
+    tail -n 30 "$log"
+    echo "The build failed; the whole log is in $log" >&2
+    exit 1
+  fi
+  touch "$program"
+fi
+exec "$program" "$@"

@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Tolimbo needs to build and test, when missing.
+# Installs the Debian packages Tolimbo needs, when missing: to build the
+# program, or with --tests also to build and run the tests (GoogleTest, Google
+# Benchmark, and what the desktop and window checks use).
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libjpeg-dev)
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
+             xvfb xauth xdotool openbox x11-utils imagemagick python3)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -9,5 +15,6 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
