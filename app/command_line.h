@@ -8,10 +8,10 @@ namespace tolimbo {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    bool window = false;   // a window instead of full screen
-    int display = -1;      // the monitor to use; -1: the first
-    std::string dataDir;   // the folder of the program's files; empty: the per-user folder
-    std::string error;     // what was wrong with the arguments; empty when nothing
+    bool window = false;  // a window instead of full screen
+    int display = -1;     // the monitor to use; -1: the first
+    std::string dataDir;  // the folder of the program's files; empty: the per-user folder
+    std::string error;    // what was wrong with the arguments; empty when nothing
 };
 
 // The arguments after the program's name.

@@ -33,8 +33,8 @@ std::string programDirectory() {
 
 // Makes and seeds the data folder; false when there is none to work in.
 bool prepareDataDirectory(const std::string& directory) {
-    const auto shipped = tolimbo::findShippedData(
-        tolimbo::shippedDataCandidates(programDirectory(), TOLIMBO_INSTALLED_DATA_DIR));
+    const auto shipped =
+        tolimbo::findShippedData(tolimbo::shippedDataCandidates(programDirectory(), TOLIMBO_INSTALLED_DATA_DIR));
     if (!shipped) {
         // The program names the file it misses; the folder may be complete already.
         std::error_code error;
@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string directory =
-        line.dataDir.empty() ? tolimbo::userDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
-                             : line.dataDir;
+    const std::string directory = line.dataDir.empty()
+                                      ? tolimbo::userDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                      : line.dataDir;
     if (directory.empty()) {
         std::fprintf(stderr, "tolimbo: no home folder to keep the settings in; give one with --data-dir DIR\n");
         return 1;

@@ -37,8 +37,8 @@ std::string copyInto(const fs::path& from, const fs::path& to) {
     const fs::path temporary = to.parent_path() / (".seeding-" + to.filename().string());
     std::error_code error;
     fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, error);
-    if (!error) fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                                error);
+    if (!error)
+        fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, error);
     if (!error) fs::rename(temporary, to, error);
     if (error) {
         fs::remove(temporary);

@@ -94,7 +94,8 @@ TEST(InstanceLockTest, SecondStartFindsTheLockHeldUntilTheFirstEnds) {
 }
 
 TEST(InstanceLockTest, WithoutARuntimeFolderTheLockIsInTheDataFolder) {
-    EXPECT_EQ(instanceLockPath(nullptr, "/home/ann/.local/share/tolimbo"), "/home/ann/.local/share/tolimbo/.tolimbo.lock");
+    EXPECT_EQ(instanceLockPath(nullptr, "/home/ann/.local/share/tolimbo"),
+              "/home/ann/.local/share/tolimbo/.tolimbo.lock");
     EXPECT_EQ(instanceLockPath("relative", "/d"), "/d/.tolimbo.lock");
     testing::TempDir dir;
     InstanceLock broken((dir.path() / "no/such/folder/tolimbo.lock").string());
