@@ -1,7 +1,7 @@
 # The finger-spelling picture libraries, built from the hands' vector source by
 # the project's own tools: build/data/FSIGNLRG.GXL (A.PCC-Z.PCC, large) and
-# build/data/FSIGNSML.GXL (A.PCS-Z.PCS, small). tolimbo.sh copies them beside
-# the program's other data.
+# build/data/FSIGNSML.GXL (A.PCS-Z.PCS, small), beside the other shipped files:
+# the program seeds a user's folder from there and they are installed with them.
 set(hand_source ${CMAKE_SOURCE_DIR}/art/hands/handshapes.txt)
 set(hand_images ${CMAKE_BINARY_DIR}/hands)
 set(hand_libraries ${CMAKE_BINARY_DIR}/data/FSIGNLRG.GXL ${CMAKE_BINARY_DIR}/data/FSIGNSML.GXL)
@@ -23,8 +23,10 @@ add_custom_command(
 add_custom_target(hand_libraries ALL DEPENDS ${hand_libraries})
 
 # Tests look at the hands as built.
-add_dependencies(tolimbo_tests hand_libraries)
-target_compile_definitions(tolimbo_tests PRIVATE TOLIMBO_HAND_LIBRARIES="${CMAKE_BINARY_DIR}/data")
+if(TARGET tolimbo_tests)
+  add_dependencies(tolimbo_tests hand_libraries)
+  target_compile_definitions(tolimbo_tests PRIVATE TOLIMBO_HAND_LIBRARIES="${CMAKE_BINARY_DIR}/data")
+endif()
 # The gallery's sheet of the hands reads them where they are built.
 target_compile_definitions(tools_common PRIVATE TOLIMBO_HAND_LIBRARIES="${CMAKE_BINARY_DIR}/data")
 add_dependencies(tolimbo-gallery hand_libraries)

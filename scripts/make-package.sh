@@ -34,6 +34,7 @@ grep -q libsdl2 <<<"$depends" || fail "no dependency on SDL2"
 grep -Eq 'gtest|gmock|benchmark|-dev\b' <<<"$depends" && fail "a build-time library among the dependencies"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/tolimbo ./usr/share/tolimbo/NUMBLEVL.kbx ./usr/share/tolimbo/personal.kbx \
+         ./usr/share/tolimbo/FSIGNLRG.GXL ./usr/share/tolimbo/FSIGNSML.GXL \
          ./usr/share/applications/org.tolimbo.Tolimbo.desktop ./usr/share/metainfo/org.tolimbo.Tolimbo.metainfo.xml \
          ./usr/share/man/man1/tolimbo.1 ./usr/share/icons/hicolor/16x16/apps/org.tolimbo.Tolimbo.png \
          ./usr/share/icons/hicolor/256x256/apps/org.tolimbo.Tolimbo.png; do
