@@ -61,6 +61,8 @@ void Screen::saveBlock(Pt p1, Pt p2, ImageBuffer& buffer) {
     }
     // The padding byte of an odd-length block is left clear.
     if ((static_cast<std::size_t>(h) * rowBytes) % 2 != 0) setDataByte(buffer, static_cast<std::size_t>(h) * rowBytes, 0);
+    // Reading the block took the old machine as long as putting it back.
+    platform_.pacer.copied(left, w, h);
 }
 
 void Screen::putBlock(Pt topLeft, const ImageBuffer& buffer, PutMode mode) {
@@ -83,7 +85,7 @@ void Screen::putBlock(Pt topLeft, const ImageBuffer& buffer, PutMode mode) {
             px = mode == PutMode::xorMode ? static_cast<std::uint8_t>(px ^ saved) : saved;
         }
     }
-    platform_.pacer.copied(w * h);
+    platform_.pacer.copied(topLeft.x, w, h);
 }
 
 }  // namespace tolimbo

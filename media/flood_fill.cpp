@@ -1,4 +1,6 @@
 // Paint: fills the 4-connected area around the pen bounded by the border colour.
+#include <algorithm>
+#include <cstring>
 #include <deque>
 
 #include "media/screen.h"
@@ -25,36 +27,44 @@ void Screen::floodFill(int paint, int border) {
     int paintedSoFar = 0;
     // Extends a run from x to the nearest border pixels or screen edges, paints
     // it, and queues it for searching unless it was already all paint colour:
-    // such a run stops the fill.
-    auto paintRun = [&](int x, int y) {
-        int left = x, right = x;
-        while (left > 0 && v.pixel(left - 1, y) != b) --left;
-        while (right < kScreenWidth - 1 && v.pixel(right + 1, y) != b) ++right;
-        int changed = 0;
-        for (int i = left; i <= right; ++i) {
-            std::uint8_t& px = v.pixel(i, y);
-            if (px != p) ++changed;
-            px = p;
-        }
-        // Reported run by run, so a paced host shows the paint spreading. Runs
-        // met again from the row beside them change nothing and cost nothing:
-        // counted, they would double the time of every fill.
+    // such a run stops the fill. Returns the run's right end and the pixels it
+    // changed. Plain loops over one row, so the compiler keeps them tight.
+    auto paintRun = [&](int x, int y, int& changed) {
+        std::uint8_t* row = &v.pixel(0, y);
+        int left = x;
+        while (left > 0 && row[left - 1] != b) --left;
+        const auto* end = static_cast<const std::uint8_t*>(std::memchr(row + x, b, static_cast<std::size_t>(kScreenWidth - x)));
+        const int right = (end ? static_cast<int>(end - row) : kScreenWidth) - 1;
+        const int length = right - left + 1;
+        changed = length - static_cast<int>(std::count(row + left, row + right + 1, p));
         if (changed > 0) {
-            platform_.pacer.painted(changed, paintedSoFar);
-            paintedSoFar += changed;
+            std::memset(row + left, p, static_cast<std::size_t>(length));
             queue.push_back({y, left, right});
         }
         return right;
     };
+    // Reported run by run, so a paced host shows the paint spreading. Runs met
+    // again from the row beside them change nothing and cost nothing: counted,
+    // they would double the time of every fill.
+    auto report = [&](int changed) {
+        if (changed == 0) return;
+        platform_.pacer.painted(changed, paintedSoFar);
+        paintedSoFar += changed;
+    };
 
-    paintRun(penX_, penY_);
+    int changed = 0;
+    paintRun(penX_, penY_, changed);
+    report(changed);
     while (!queue.empty()) {
         const Span s = queue.front();
         queue.pop_front();
         for (int y : {s.y - 1, s.y + 1}) {
             if (y < 0 || y >= kScreenHeight) continue;
+            const std::uint8_t* row = &v.pixel(0, y);
             for (int x = s.left; x <= s.right; ++x) {
-                if (v.pixel(x, y) != b) x = paintRun(x, y);
+                if (row[x] == b) continue;
+                x = paintRun(x, y, changed);
+                report(changed);
             }
         }
     }

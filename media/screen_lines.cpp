@@ -89,7 +89,9 @@ void Screen::fillBox(Pt p1, Pt p2, int colour) {
     for (int y = top; y <= bottom; ++y) {
         std::fill_n(&v.pixel(left, y), right - left + 1, static_cast<std::uint8_t>(colour_));
     }
-    platform_.pacer.plotted((right - left + 1) * (bottom - top + 1));
+    // Row by row as whole bytes, as fast as a block is copied: a band cleared
+    // across the screen pops up rather than being drawn pixel by pixel.
+    platform_.pacer.copied(left, right - left + 1, bottom - top + 1);
 }
 
 }  // namespace tolimbo

@@ -37,7 +37,7 @@ void Screen::drawCell(int row, int column, std::uint8_t ch) {
             v.pixel((column - 1) * 8 + x, (row - 1) * 8 + y) = ((glyph[y] >> (7 - x)) & 1) ? 3 : 0;
         }
     }
-    platform_.pacer.copied(64);
+    platform_.pacer.copied((column - 1) * 8, 8, 8);
 }
 
 void Screen::putChar(std::uint8_t ch) {

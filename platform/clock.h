@@ -16,16 +16,21 @@ public:
     virtual void idle() = 0;
 };
 
-// Drawing pace: the screen services report the work they do, so a host can slow
-// drawing down until a person can watch it. The headless host ignores it.
+// Drawing pace: the screen services report the work they do, by kind, so a
+// host can slow drawing down until a person can watch it. The headless host
+// ignores it.
 class Pacer {
 public:
     virtual ~Pacer() = default;
-    // Pixels set one by one: lines, curves, points, paint.
+    // Pixels set one by one: points, lines, curves.
     virtual void plotted(int pixels) = 0;
-    // Pixels copied as whole bytes (blocks put back, characters printed on the
-    // graphics screen): work the old machine did far faster than plotting.
-    virtual void copied(int pixels) { plotted(pixels); }
+    // A block of whole rows written byte by byte, starting at column left:
+    // filled boxes, blocks saved and put back, characters on the graphics
+    // screen. The old machine did this far faster than plotting.
+    virtual void copied(int left, int width, int rows) {
+        (void)left;
+        plotted(width * rows);
+    }
     // Pixels of one flood fill, after paintedBefore pixels of the same fill: a
     // host may charge the far reaches of a big fill less, so that a wall does
     // not keep a child waiting ten seconds.

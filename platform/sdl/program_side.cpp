@@ -26,7 +26,7 @@ ProgramSide::ProgramSide(VideoMemory& video, FrameExchange& frames, KeyBuffer& k
       end_(end),
       endProgram_(std::move(endProgram)),
       wakePresenter_(std::move(wakePresenter)),
-      pace_(sdl_tuning::kPixelsPerSecond, sdl_tuning::kBurstPixels),
+      pace_(kOldMachinePace),
       start_(std::chrono::steady_clock::now()) {}
 
 double ProgramSide::seconds() const {
@@ -118,19 +118,10 @@ void ProgramSide::idle() {
     between(true);
 }
 
-void ProgramSide::copied(int pixels) {
-    pace(pixels * sdl_tuning::kPixelsPerSecond / sdl_tuning::kCopiedPixelsPerSecond);
-}
-
-void ProgramSide::painted(int pixels, int paintedBefore) {
-    pace(paintCharge(pixels, paintedBefore, sdl_tuning::kPaintFullPixels, sdl_tuning::kPaintFarShare));
-}
-
-void ProgramSide::pace(double pixels) {
-    double rest = pace_.charge(pixels, seconds());
-    if (rest >= sdl_tuning::kShortestRestSeconds) {
+void ProgramSide::rest(double seconds) {
+    if (seconds >= sdl_tuning::kShortestRestSeconds) {
         offerFrame();
-        sleepSeconds(rest);
+        sleepSeconds(seconds);
         speaker_.runSilentTicks();
         checkEnd();
     }

@@ -48,16 +48,16 @@ public:
     TimeOfDay now() override;
     void idle() override;
     // Pacer
-    void plotted(int pixels) override { pace(pixels); }
-    void copied(int pixels) override;
-    void painted(int pixels, int paintedBefore) override;
+    void plotted(int pixels) override { rest(pace_.plotted(pixels, seconds())); }
+    void copied(int left, int width, int rows) override { rest(pace_.copied(left, width, rows, seconds())); }
+    void painted(int pixels, int paintedBefore) override { rest(pace_.painted(pixels, paintedBefore, seconds())); }
 
     // Offers the video memory as it stands (also when the program ends).
     void offerFrame();
 
 private:
     void between(bool rest);
-    void pace(double pixels);
+    void rest(double seconds);
     void checkEnd();
     double seconds() const;
 

@@ -2,21 +2,9 @@
 // The SDL host's tunable figures, kept together so they are changed in one place.
 namespace tolimbo::sdl_tuning {
 
-// Drawing pace: pixels the screen services may plot per second, and how many
-// may go at once after a rest. A word ("apple": 1,243 pixels of strokes and
-// paint) takes about a quarter of a second; a still picture one to two ("apple"
-// 4,379 pixels, "house" 7,492). Measured figures in docs/DEVELOPING.md.
-constexpr double kPixelsPerSecond = 4000;
-constexpr double kBurstPixels = 300;
-// Blocks put back and characters printed on the graphics screen: the old
-// machine copied them as whole bytes, far faster than it plotted. A whole
-// screen's worth a second; a copy of the level-1 letter takes 20 ms.
-constexpr double kCopiedPixelsPerSecond = 64000;
-// A flood fill is charged in full for its first pixels, then at a fraction:
-// the fills of most pictures keep their pace, while a wall or a sky of tens of
-// thousands of pixels takes a few seconds instead of ten.
-constexpr double kPaintFullPixels = 4000;
-constexpr double kPaintFarShare = 0.1;
+// Drawing pace: the window draws at the old machine's pace, work by work, as
+// platform/drawing_pace.h charges it (kOldMachinePace, with its reasons; the
+// times it gives are in docs/DEVELOPING.md and printed by tolimbo-pace).
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 

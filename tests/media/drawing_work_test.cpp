@@ -1,7 +1,8 @@
 // What the screen services report to a paced host: every pixel they plot once,
-// and blocks and printed characters as copies, which a paced host charges less.
+// and boxes, blocks and printed characters as rows of copied bytes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,10 @@ namespace {
 
 class RecordingPacer : public Pacer {
 public:
-    int plottedPixels = 0, copiedPixels = 0;
+    int plottedPixels = 0;
     void plotted(int pixels) override { plottedPixels += pixels; }
-    void copied(int pixels) override { copiedPixels += pixels; }
+    std::vector<std::array<int, 3>> copies;  // left, width, rows
+    void copied(int left, int width, int rows) override { copies.push_back({left, width, rows}); }
 };
 
 // Keeps what each run of a fill reports, as the paced host receives it.
@@ -71,14 +73,24 @@ TEST_F(DrawingWorkTest, EachFillRunKnowsHowMuchOfItsFillCameBefore) {
     EXPECT_EQ(pacer.runs.front().second, 0);
 }
 
-TEST_F(DrawingWorkTest, BlocksAndCharactersAreCopiesNotPlotting) {
+// Boxes, blocks and characters are whole rows of bytes, charged as copies by
+// the host; only lines, curves and paint are plotted.
+TEST_F(DrawingWorkTest, BoxesBlocksAndCharactersAreCopiesNotPlotting) {
     ImageBuffer buffer(kImageBufferWords);
-    screen.saveBlock(at(0, 0), at(39, 29), buffer);
-    screen.putBlock(at(100, 100), buffer, PutMode::copy);
-    screen.moveCursor(1, 1);
+    screen.saveBlock(at(39, 29), at(0, 0), buffer);
+    screen.putBlock(at(101, 100), buffer, PutMode::copy);
+    screen.moveCursor(2, 3);
     screen.printText("AB", Ending::none);
-    EXPECT_EQ(pacer.copiedPixels, 40 * 30 + 2 * 64);
+    screen.fillBox(at(300, 150), at(340, 199), 0);  // clipped at the right edge
+    screen.fillBox(at(5, 5), at(5, 5), 1);
+    const std::vector<std::array<int, 3>> expected = {
+        {0, 40, 30}, {101, 40, 30}, {16, 8, 8}, {24, 8, 8}, {300, 20, 50}, {5, 1, 1}};
+    EXPECT_EQ(pacer.copies, expected);
     EXPECT_EQ(pacer.plottedPixels, 0);
+    // A box wholly off the screen costs nothing.
+    pacer.copies.clear();
+    screen.fillBox(at(-20, 10), at(-5, 20), 3);
+    EXPECT_TRUE(pacer.copies.empty());
 }
 
 }  // namespace
