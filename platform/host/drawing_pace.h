@@ -34,7 +34,7 @@ struct PaceModel {
 
 constexpr PaceModel kOldMachinePace{
     .plottedPixelsPerSecond = 4000,
-    .copiedBytesPerSecond = 16000,
+    .copiedBytesPerSecond = 32000,
     .burstSeconds = 0.075,
     .paintFullPixels = 4000,
     .paintFarShare = 0.1,
