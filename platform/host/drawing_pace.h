@@ -17,10 +17,12 @@ struct PaceModel {
     // Plotting: a word ("apple": 1,243 pixels of strokes and paint) takes
     // about a quarter of a second, a still picture one to two.
     double plottedPixelsPerSecond;
-    // Copying whole bytes: the old machine moved a byte (four pixels) in the
-    // time it plotted a quarter of one, so a box or a block pops up where a
-    // line is watched growing: a 320 x 41 band in a fifth of a second, the
-    // level-1 letter's copy (1,287 pixels) in 20 ms.
+    // Copying whole bytes: the old machine wrote a byte (four pixels) of a
+    // box or a block in an eighth of the time it plotted one pixel, so a box or
+    // a block pops up where a line is watched growing: the 320 x 41 band a
+    // typed letter clears in a tenth of a second (the work after a typed
+    // letter stays under 0.2 s, quicker than a child types), the level-1
+    // letter's copies in about 10 ms each.
     double copiedBytesPerSecond;
     // How far drawing may run ahead after a rest, in seconds of work: the
     // first strokes after a key appear at once.

@@ -75,8 +75,9 @@ TEST(DrawingPace, CopiesAreChargedByTheBytesOfTheirRows) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(copiedSeconds(kModel, c.left, c.width, c.rows), c.bytes / 1000.0)
             << c.left << " " << c.width << "x" << c.rows;
-    // The real model: a band across the bottom of the screen in a fifth of a second.
-    EXPECT_NEAR(copiedSeconds(kOldMachinePace, 0, 320, 41), 0.205, 1e-9);
+    // The real model: the band cleared after a typed letter in a tenth of a
+    // second, so a child typing two or three letters a second loses none.
+    EXPECT_NEAR(copiedSeconds(kOldMachinePace, 0, 320, 41), 0.1025, 1e-9);
 }
 
 }  // namespace tolimbo

@@ -9,13 +9,13 @@
 #include "media/glyphs.h"
 #include "parents/personal_words_file.h"
 #include "pictures/picture_dispatch.h"
-#include "platform/drawing_pace.h"
+#include "platform/host/drawing_pace.h"
 #include "platform/headless/headless_host.h"
-#include "platform/pc_clock.h"
-#include "play/graphics_screen.h"
+#include "platform/host/pc_clock.h"
+#include "state/graphics_screen.h"
 #include "play/play_loop.h"
 #include "play/spelling_loop.h"
-#include "play/word_display.h"
+#include "pictures/word_display.h"
 #include "play/word_lists.h"
 
 namespace tolimbo {
@@ -214,14 +214,14 @@ void pictures(std::vector<PaceStep>& steps) {
     for (int letter = 0; letter < 26; ++letter) {
         const auto& list = pictureTable[static_cast<std::size_t>(letter)];
         for (std::size_t k = 0; k < list.size(); ++k) {
-            if (list[k].routine == nullptr && list[k].numberMode < 0) continue;  // not drawn yet
+            if (!list[k].drawn()) continue;  // not drawn yet
             Session s(5);
             PlayState& play = s.program.play;
             play.currentWord = std::string(list[k].word);
             play.highlightLetter = letter == kLetterX ? kLetterX : 99;
             const std::string name = std::string(1, static_cast<char>('a' + letter)) +
                                      twoDigits(static_cast<int>(k) + 1) + " " + std::string(list[k].word);
-            PaceStep word = s.measure("word", name, [&] { drawWordCentred(s.program); });
+            PaceStep word = s.measure("word", name, [&] { drawWordCentred(canvasOf(s.program)); });
             PaceStep picture = s.measure("picture", name, [&] {
                 showWordPicture(s.program, letter, static_cast<int>(k) + 1);
             });
