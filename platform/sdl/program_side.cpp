@@ -16,7 +16,7 @@ void sleepSeconds(double s) { std::this_thread::sleep_for(std::chrono::duration<
 }  // namespace
 
 ProgramSide::ProgramSide(VideoMemory& video, FrameExchange& frames, KeyBuffer& keys, MouseState& mouse,
-                         SdlSpeaker& speaker, EndRequest& end, std::function<void()> endProgram,
+                         SdlSpeaker& speaker, EndRequest& end, WakeSignal& wake, std::function<void()> endProgram,
                          std::function<void()> wakePresenter)
     : video_(video),
       frames_(frames),
@@ -24,6 +24,7 @@ ProgramSide::ProgramSide(VideoMemory& video, FrameExchange& frames, KeyBuffer& k
       mouse_(mouse),
       speaker_(speaker),
       end_(end),
+      wake_(wake),
       endProgram_(std::move(endProgram)),
       wakePresenter_(std::move(wakePresenter)),
       pace_(kOldMachinePace),
@@ -67,11 +68,12 @@ std::optional<KeyEntry> ProgramSide::readKey() {
     std::optional<KeyEntry> key = keys_.pop();
     if (key) return key;
     // A program polling the keyboard in a tight loop is waiting for a key:
-    // let it rest as a busy wait on the clock does.
+    // let it rest as a busy wait on the clock does (unless its next idle()
+    // waits for the person anyway).
     double t = seconds();
     bool tight = t - lastEmptyPoll_ < 0.001;
     lastEmptyPoll_ = t;
-    between(tight);
+    between(tight && !waitingForPerson_);
     return keys_.pop();
 }
 
@@ -108,10 +110,21 @@ TimeOfDay ProgramSide::now() {
 
 void ProgramSide::idle() {
     if (waitingForPerson_) {
-        // Nothing to time while a person is awaited: rest longer between polls,
-        // so a program waiting for a key costs next to no processor time.
+        // Nothing to time while a person is awaited: sleep until input comes
+        // (or the window asks to end), so a key is answered at once and a
+        // waiting program costs no processor time.
         waitingForPerson_ = false;
-        std::this_thread::sleep_for(std::chrono::microseconds(sdl_tuning::kInputPollMicroseconds));
+        between(false);
+        auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(sdl_tuning::kPersonWaitSeconds));
+        if (end_.closed.load()) {
+            // The grace after the close button runs out even if nothing comes.
+            auto graceEnd = std::chrono::steady_clock::time_point(std::chrono::milliseconds(
+                end_.closedAtMs.load() + static_cast<std::int64_t>(sdl_tuning::kCloseGraceSeconds * 1000) + 1));
+            deadline = std::min(deadline, graceEnd);
+        }
+        wake_.waitUntil(deadline);
         between(false);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/sdl/key_buffer.h"
 #include "platform/sdl/mouse_state.h"
 #include "platform/sdl/sdl_speaker.h"
+#include "platform/sdl/wake_signal.h"
 
 namespace tolimbo {
 
@@ -30,8 +31,10 @@ public:
     // host to end the program; it is expected not to return (it unwinds the
     // program to its entry point). wakePresenter tells the presenting thread
     // that there is something new to show.
+    // wake is notified by the event pump whenever input arrives or the
+    // program is asked to end.
     ProgramSide(VideoMemory& video, FrameExchange& frames, KeyBuffer& keys, MouseState& mouse,
-                SdlSpeaker& speaker, EndRequest& end, std::function<void()> endProgram,
+                SdlSpeaker& speaker, EndRequest& end, WakeSignal& wake, std::function<void()> endProgram,
                 std::function<void()> wakePresenter);
 
     // Keyboard
@@ -67,6 +70,7 @@ private:
     MouseState& mouse_;
     SdlSpeaker& speaker_;
     EndRequest& end_;
+    WakeSignal& wake_;
     std::function<void()> endProgram_;
     std::function<void()> wakePresenter_;
     DrawingPace pace_;

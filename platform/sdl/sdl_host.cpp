@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_presenter.h"
 #include "platform/sdl/sdl_speaker.h"
 #include "platform/sdl/tuning.h"
+#include "platform/sdl/wake_signal.h"
 
 namespace tolimbo {
 
@@ -67,7 +68,8 @@ public:
     bool ok() const { return presenter_.ok(); }
 
     int run(const std::function<int(Platform&)>& program, const std::function<void()>& endProgram) {
-        ProgramSide side(video_, frames_, keys_, mouse_, speaker_, end_, endProgram, [] { wakeMainThread(); });
+        ProgramSide side(video_, frames_, keys_, mouse_, speaker_, end_, wake_, endProgram,
+                         [] { wakeMainThread(); });
         Platform platform{video_, side, side, side, side, speaker_, files_};
         SDL_Cursor* pointer = createBigPointer();
         if (pointer) SDL_SetCursor(pointer);
@@ -97,6 +99,7 @@ private:
         VideoMemory shown;
         std::uint64_t serial = 0;
         bool redraw = true;
+        bool whole = true;  // the window's contents were lost or resized
         BlinkPhase lastPhase;
         int lastPointerLevel = -1;
         while (!finished.load()) {
@@ -105,7 +108,10 @@ private:
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, waitMs(shown, elapsed(start)))) {
                 do {
-                    redraw |= handle(event, shown);
+                    if (handle(event, shown)) {
+                        redraw = true;
+                        whole = true;
+                    }
                 } while (SDL_PollEvent(&event));
             }
             redraw |= frames_.takeNewer(shown, serial);
@@ -119,8 +125,9 @@ private:
             if ((level >= 0) != (lastPointerLevel >= 0)) SDL_ShowCursor(level >= 0 ? SDL_ENABLE : SDL_DISABLE);
             lastPointerLevel = level;
             if (redraw) {
-                presenter_.present(shown, phase);
+                presenter_.present(shown, phase, whole);
                 redraw = false;
+                whole = false;
             }
         }
     }
@@ -128,7 +135,8 @@ private:
     // Until the next change of blink phase on a text screen that blinks; a
     // while otherwise (the program's news and the window's events wake us).
     static int waitMs(const VideoMemory& shown, double seconds) {
-        if (shown.kind != ScreenKind::text || !(shown.cursorVisible || anyBlinkingText(shown))) return 250;
+        if (shown.kind != ScreenKind::text || !(shown.cursorVisible || anyBlinkingText(shown)))
+            return sdl_tuning::kStillScreenWaitMs;
         const double half = sdl_tuning::kCursorBlinkSeconds;
         const double next = (std::floor(seconds / half) + 1) * half;
         return 1 + static_cast<int>((next - seconds) * 1000);
@@ -139,6 +147,7 @@ private:
         switch (event.type) {
             case SDL_QUIT:  // interrupted (Ctrl-C, logout): end at once
                 end_.now.store(true);
+                wake_.notify();
                 return false;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -147,6 +156,12 @@ private:
                 }
                 return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+            case SDL_KEYDOWN:
+            case SDL_TEXTINPUT:
+            case SDL_MOUSEBUTTONDOWN:
+                input_.handle(event, shown.kind == ScreenKind::text, presenter_.windowArea());
+                wake_.notify();  // the program may be waiting for just this
+                return false;
             default:
                 input_.handle(event, shown.kind == ScreenKind::text, presenter_.windowArea());
                 return false;
@@ -157,11 +172,13 @@ private:
         if (options_.fullScreen) return;  // a child's fist on the keyboard must not end the program
         if (end_.closed.load()) {
             end_.now.store(true);  // pressed again: the person means it
+            wake_.notify();
             return;
         }
         end_.closedAtMs.store(steadyMs());
         end_.closed.store(true);
         keys_.push({true, 16});  // Alt-Q
+        wake_.notify();
     }
 
     const SdlHostOptions& options_;
@@ -173,6 +190,7 @@ private:
     KeyBuffer keys_;
     MouseState mouse_;
     EndRequest end_;
+    WakeSignal wake_;
     SdlInput input_;
     DirectoryFiles files_;
 };

@@ -10,9 +10,14 @@ constexpr double kShortestRestSeconds = 0.004;
 
 // A busy wait's idle(): a short sleep, so waiting costs next to no processor time.
 constexpr int kIdleSleepMicroseconds = 2000;
-// While the program waits for a key or a click: the rest between polls (a
-// person does not notice 15 ms).
-constexpr int kInputPollMicroseconds = 15000;
+// While the program waits for a key or a click it sleeps until input comes or
+// the window asks it to end; it also wakes this often, to keep a silent
+// speaker's timer current (one wake-up a second costs nothing measurable).
+constexpr double kPersonWaitSeconds = 1.0;
+// The presenting thread sleeps until an event, a new frame or the next blink
+// of the text cursor; on a still screen it also wakes this often (a safety
+// net: every change wakes it anyway).
+constexpr int kStillScreenWaitMs = 1000;
 // Video memory is offered to the screen at most this often while the program runs.
 constexpr double kFrameSeconds = 1.0 / 60;
 
