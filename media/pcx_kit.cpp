@@ -18,7 +18,6 @@ int displayTypeOf(const PcxHeader& header) {
 
 void drawPcxImage(Screen& screen, const PcxImage& image, int left, int top) {
     VideoMemory& video = screen.video();
-    int shown = 0;
     for (int y = 0; y < image.height; ++y) {
         const int sy = top + y;
         if (sy < 0 || sy >= kScreenHeight) continue;
@@ -27,11 +26,12 @@ void drawPcxImage(Screen& screen, const PcxImage& image, int left, int top) {
             if (sx < 0 || sx >= kScreenWidth) continue;
             video.pixel(sx, sy) = image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
                                                static_cast<std::size_t>(x)];
-            ++shown;
         }
     }
-    // Put on the screen at once, like a block.
-    screen.platform().pacer.copied(shown);
+    // Put on the screen at once, like a block: the rows of its visible part.
+    const int x0 = std::max(left, 0), x1 = std::min(left + image.width, kScreenWidth);
+    const int y0 = std::max(top, 0), y1 = std::min(top + image.height, kScreenHeight);
+    if (x1 > x0 && y1 > y0) screen.platform().pacer.copied(x0, x1 - x0, y1 - y0);
 }
 
 int PcxKit::selectDisplayType(int type) {
