@@ -42,7 +42,7 @@ bool WebFiles::writeAll(const std::string& name, const std::string& data) {
 WebHost::WebHost(std::string dataDirectory, WebScript script)
     : files_(std::move(dataDirectory)),
       script_(std::move(script)),
-      pace_(web_tuning::kPixelsPerSecond, web_tuning::kBurstPixels) {}
+      pace_(kOldMachinePace) {}
 
 std::optional<KeyEntry> WebHost::readKey() {
     if (keys_.empty()) return std::nullopt;
@@ -135,17 +135,9 @@ void WebHost::rest(double seconds, bool untilInput) {
     web_rest(seconds * 1000.0, untilInput ? 1 : 0);
 }
 
-void WebHost::copied(int pixels) {
-    pace(pixels * web_tuning::kPixelsPerSecond / web_tuning::kCopiedPixelsPerSecond);
-}
-
-void WebHost::painted(int pixels, int paintedBefore) {
-    pace(paintCharge(pixels, paintedBefore, web_tuning::kPaintFullPixels, web_tuning::kPaintFarShare));
-}
-
-void WebHost::pace(double pixels) {
+void WebHost::pace(double workSeconds) {
     if (script_.active) return;  // the test mode draws at once, as the headless host does
-    double wait = pace_.charge(pixels, seconds());
+    double wait = pace_.charge(workSeconds, seconds());
     if (wait >= web_tuning::kShortestRestSeconds) {
         present();
         web_rest(wait * 1000.0, 0);

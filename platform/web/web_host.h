@@ -56,9 +56,13 @@ public:
     TimeOfDay now() override;
     void idle() override;
     // Pacer
-    void plotted(int pixels) override { pace(pixels); }
-    void copied(int pixels) override;
-    void painted(int pixels, int paintedBefore) override;
+    void plotted(int pixels) override { pace(plottedSeconds(kOldMachinePace, pixels)); }
+    void copied(int left, int width, int rows) override {
+        pace(copiedSeconds(kOldMachinePace, left, width, rows));
+    }
+    void painted(int pixels, int paintedBefore) override {
+        pace(paintedSeconds(kOldMachinePace, pixels, paintedBefore));
+    }
     // Speaker
     void attach(ToneSource* source) override { tones_ = source; }
 
@@ -76,7 +80,7 @@ public:
     VideoMemory video;
 
 private:
-    void pace(double pixels);
+    void pace(double workSeconds);
     void keepSilentSpeakerInTime();
     void rest(double seconds, bool untilInput);
     double seconds() const;

@@ -2,13 +2,8 @@
 // Every tunable figure of the web host, with its reason.
 namespace tolimbo::web_tuning {
 
-// Drawing pace: the figures of the desktop window, so a child sees the same
-// pace in the browser (see platform/sdl/tuning.h for how they were measured).
-constexpr double kPixelsPerSecond = 4000;
-constexpr double kBurstPixels = 300;
-constexpr double kCopiedPixelsPerSecond = 64000;
-constexpr double kPaintFullPixels = 4000;
-constexpr double kPaintFarShare = 0.1;
+// Drawing pace: the desktop window's model (kOldMachinePace in
+// platform/host/drawing_pace.h), so a child sees the same pace in the browser.
 // Rests shorter than this are not worth a trip through the browser.
 constexpr double kShortestRestSeconds = 0.004;
 
