@@ -13,7 +13,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 g++ -O2 -std=c++20 -o "$work/probe" "$here/scripts/window_probe.cpp" -lX11 /usr/lib/x86_64-linux-gnu/libXtst.so.6
 display=:$((90 + RANDOM % 100))
 Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-sleep 1
+sleep 3
 export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 # Level 6, Escape not needed: the opening screen leads straight to play.
 mkdir "$work/data"
@@ -27,7 +27,11 @@ pid="$(sed -n 's/.*(pid \([0-9]*\)).*/\1/p' "$work/start")"
 sleep 2
 echo "waiting for a key (opening screen):"
 "$work/probe" usage "$pid" 10
+# The opening screen leads to the child's menu; Spelling is four rows down.
 xdotool key space
+sleep 1
+for i in 1 2 3 4; do xdotool key space; sleep 0.3; done
+xdotool key Return
 sleep 2
 echo "waiting for a key (level 6):"
 "$work/probe" usage "$pid" 10

@@ -82,7 +82,8 @@ int startup(Display* d, char** argv) {
     }
     Window w = 0;
     while (msSince(t0) < 10000) {
-        if (!w) w = findWindow(d, DefaultRootWindow(d), "Tolimbo");
+        // Looked for afresh each time: the name may come before the window is shown.
+        w = findWindow(d, DefaultRootWindow(d), "Tolimbo");
         if (w && anyLit(grab(d, w, 0, 4000))) {
             std::printf("first screen %.1f ms after exec (pid %d)\n", msSince(t0), pid);
             return 0;

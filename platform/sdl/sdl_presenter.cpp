@@ -58,6 +58,8 @@ SdlPresenter::SdlPresenter(SDL_Window* window) : window_(window) {
             closeRenderer();
         }
     }
+    // SDL would otherwise back the window surface with an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0xFF0000 &&
         surface->format->Gmask == 0xFF00 && surface->format->Bmask == 0xFF) {
