@@ -48,6 +48,19 @@ ClockTime clockTimeAt(float seconds);
 // left; mirrored, the thumb is on the right. Ends with the pen inside the palm.
 void drawOpenHand(Screen& screen, bool mirrored);
 
+// While it lives, the host may draw the many small strokes of a shower
+// (rain, snow, grass) faster than the strokes of a drawing.
+class QuickStrokes {
+public:
+    explicit QuickStrokes(Screen& screen) : pacer_(screen.platform().pacer) { pacer_.quickStrokes(true); }
+    ~QuickStrokes() { pacer_.quickStrokes(false); }
+    QuickStrokes(const QuickStrokes&) = delete;
+    QuickStrokes& operator=(const QuickStrokes&) = delete;
+
+private:
+    Pacer& pacer_;
+};
+
 // The snowman without the snow.
 void drawSnowman(Screen& screen);
 

@@ -14,6 +14,7 @@ int randomBelow(Screen& screen, int n) {
 void picGrass(Canvas c) {
     Screen& s = c.screen;
     s.setGraphicsColours(-1, 0);
+    const QuickStrokes quick(s);
     for (int i = 0; i < 300; ++i) {
         const int kind = randomBelow(s, 3);
         const int x = randomBelow(s, 319);

@@ -61,6 +61,7 @@ void drawSnowman(Screen& s) {
 
 void picSnowman(Canvas c) {
     drawSnowman(c.screen);
+    const QuickStrokes quick(c.screen);
     for (int i = 0; i < 180; ++i) fallingFlake(c.screen);
 }
 

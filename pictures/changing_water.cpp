@@ -42,6 +42,7 @@ void picWater(Canvas c) {
 
 void picRain(Canvas c) {
     Screen& s = c.screen;
+    const QuickStrokes quick(s);
     struct Streak {
         int x, y;
     };

@@ -38,6 +38,10 @@ public:
         (void)paintedBefore;
         plotted(pixels);
     }
+    // On while a picture repeats a small stroke hundreds of times (rain,
+    // falling snow, a field of grass): a host may charge those strokes a share
+    // of their pixels, so that the whole shower is seen within a few seconds.
+    virtual void quickStrokes(bool on) { (void)on; }
 };
 
 }  // namespace tolimbo

@@ -131,6 +131,8 @@ void ProgramSide::idle() {
     between(true);
 }
 
+void ProgramSide::quickStrokes(bool on) { strokeShare_ = on ? sdl_tuning::kQuickStrokeShare : 1.0; }
+
 void ProgramSide::rest(double seconds) {
     if (seconds >= sdl_tuning::kShortestRestSeconds) {
         offerFrame();

@@ -51,7 +51,10 @@ public:
     TimeOfDay now() override;
     void idle() override;
     // Pacer
-    void plotted(int pixels) override { rest(pace_.plotted(pixels, seconds())); }
+    void plotted(int pixels) override {
+        rest(pace_.charge(strokeShare_ * plottedSeconds(kOldMachinePace, pixels), seconds()));
+    }
+    void quickStrokes(bool on) override;
     void copied(int left, int width, int rows) override { rest(pace_.copied(left, width, rows, seconds())); }
     void painted(int pixels, int paintedBefore) override { rest(pace_.painted(pixels, paintedBefore, seconds())); }
 
@@ -79,6 +82,7 @@ private:
     double lastEmptyPoll_ = -1;
     bool endCalled_ = false;
     bool waitingForPerson_ = false;  // the next idle() waits for a person, not for time
+    double strokeShare_ = 1.0;       // of each plotted pixel charged; less during quick strokes
 };
 
 }  // namespace tolimbo

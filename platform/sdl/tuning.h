@@ -5,6 +5,14 @@ namespace tolimbo::sdl_tuning {
 // Drawing pace: the window draws at the old machine's pace, work by work, as
 // platform/drawing_pace.h charges it (kOldMachinePace, with its reasons; the
 // times it gives are in docs/DEVELOPING.md and printed by tolimbo-pace).
+
+// Quick strokes: rain's 420 flickers (27,720 pixels plotted), the snow's 180
+// flakes (21,664, and 2,795 painted for the snowman) and the grass's 300
+// blades (28,754) would take 7, 6 and 7 seconds at the plotting pace; at
+// this share of it they take 2.8, 2.9 and 2.9 (pixels counted as each
+// picture charges them to the pacer on the headless host).
+constexpr double kQuickStrokeShare = 0.4;
+
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 

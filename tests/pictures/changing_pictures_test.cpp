@@ -410,5 +410,44 @@ TEST(Cake, WithSongsOnEndsWhenThePhraseEnds) {
     EXPECT_LE(screen.host.elapsedMs(), phraseEnd + screen.host.idleStepMs);
 }
 
+// What a picture charges the pace, and whether as quick strokes.
+struct StrokeLog : Pacer {
+    long quickPixels = 0, otherPixels = 0;
+    bool quick = false;
+    int switches = 0;
+    void plotted(int pixels) override { (quick ? quickPixels : otherPixels) += pixels; }
+    void quickStrokes(bool on) override {
+        quick = on;
+        ++switches;
+    }
+};
+
+// The picture drawn on a host whose pace is logged.
+StrokeLog strokesOf(Routine routine) {
+    HeadlessHost host;
+    StrokeLog log;
+    Platform p = host.platform();
+    Platform logged{p.video, p.keyboard, p.mouse, p.clock, log, p.speaker, p.files};
+    Program program{logged};
+    program.screen.selectScreen(ScreenKind::graphics);
+    routine(program);
+    return log;
+}
+
+TEST(Showers, RainSnowAndGrassAskForQuickStrokesForTheirShowerOnly) {
+    const struct {
+        const char* name;
+        Routine routine;
+    } showers[] = {{"rain", plain<picRain>}, {"snowman", plain<picSnowman>}, {"grass", plain<picGrass>}};
+    for (const auto& shower : showers) {
+        const StrokeLog log = strokesOf(shower.routine);
+        EXPECT_FALSE(log.quick) << shower.name << ": left on";
+        EXPECT_EQ(log.switches, 2) << shower.name;
+        EXPECT_GT(log.quickPixels, 20000) << shower.name;
+        EXPECT_LT(log.otherPixels, 5000) << shower.name << ": the snowman himself at the usual pace";
+    }
+    for (Routine still : {plain<picClock>, plain<picFull>, plain<picNight>}) EXPECT_EQ(strokesOf(still).switches, 0);
+}
+
 }  // namespace
 }  // namespace tolimbo

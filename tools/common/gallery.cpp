@@ -54,7 +54,8 @@ const char* const kEntryNames[22] = {
 struct Session {
     HeadlessHost host;
     Program program{host.platform()};
-    Session(int caseMode, const PersonalEntries& family) {
+    Session(int caseMode, const PersonalEntries& family, TimeOfDay clock = {10, 0, 0, 0}) {
+        host.setTimeOfDay(clock.hours, clock.minutes, clock.seconds, clock.hundredths);
         buildWordTable(program.words);
         program.upperWidths = kUpperWidths;
         program.lowerWidths = kLowerWidths;
@@ -120,7 +121,20 @@ PersonalEntries readPersonalFile(const std::string& path) {
     return entries;
 }
 
-std::vector<std::string> writeGallery(const std::string& directory, const PersonalEntries& family) {
+std::optional<TimeOfDay> parseTimeOfDay(std::string_view text) {
+    if (text.size() != 8 || text[2] != ':' || text[5] != ':') return std::nullopt;
+    int parts[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const char tens = text[3 * i], ones = text[3 * i + 1];
+        if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+        parts[i] = (tens - '0') * 10 + (ones - '0');
+    }
+    if (parts[0] > 23 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
+    return TimeOfDay{parts[0], parts[1], parts[2], 0};
+}
+
+std::vector<std::string> writeGallery(const std::string& directory, const PersonalEntries& family,
+                                      TimeOfDay clock) {
     const fs::path dir = directory;
     std::vector<std::string> failed;
     auto save = [&](const VideoMemory& video, const std::string& name) {
@@ -149,7 +163,7 @@ std::vector<std::string> writeGallery(const std::string& directory, const Person
     for (int letter = 0; letter < 26; ++letter) {
         const auto& list = pictureTable[static_cast<std::size_t>(letter)];
         for (std::size_t k = 0; k < list.size(); ++k) {
-            Session s(1, family);
+            Session s(1, family, clock);
             PlayState& play = s.program.play;
             // The level-5 screen of word k: the word at the bottom, then its picture.
             play.currentWord = std::string(list[k].word);

@@ -1,10 +1,13 @@
 #pragma once
 // The gallery: PNGs of what the child sees, for review, with an index.html
 // contact sheet.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/video.h"
+#include "platform/clock.h"
 #include "state/personal_words.h"
 
 namespace tolimbo {
@@ -20,7 +23,12 @@ namespace tolimbo {
 // figure builder's parts and poses get sheets of their own (figures-*.png).
 // Returns the names of the files it could not write; a fatal error while
 // drawing ends it with ProgramExit.
-std::vector<std::string> writeGallery(const std::string& dir, const PersonalEntries& family);
+// The word screens are drawn at the time of day `clock` (the clock's face).
+std::vector<std::string> writeGallery(const std::string& dir, const PersonalEntries& family,
+                                      TimeOfDay clock = {10, 0, 0, 0});
+
+// A time of day written HH:MM:SS (00:00:00 to 23:59:59); nothing for any other text.
+std::optional<TimeOfDay> parseTimeOfDay(std::string_view text);
 
 // The entries of a personal-words file (personal.kbx format) at `path`, read as
 // the program reads its own; ends with ProgramExit when it is missing or short.

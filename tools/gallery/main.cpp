@@ -1,6 +1,7 @@
-// tolimbo-gallery [--personal FILE] DIR: PNGs of what the child sees, for
-// review, with an index.html contact sheet. The personal words come from FILE
-// (personal.kbx format), by default the sample family kept beside this tool.
+// tolimbo-gallery [--personal FILE] [--time HH:MM:SS] DIR: PNGs of what the
+// child sees, for review, with an index.html contact sheet. The personal words
+// come from FILE (personal.kbx format), by default the sample family kept
+// beside this tool; the clock shows HH:MM:SS, by default 10:00:00.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,14 +11,24 @@
 
 int main(int argc, char** argv) {
     std::string personal = TOLIMBO_SAMPLE_PERSONAL;
+    tolimbo::TimeOfDay clock{10, 0, 0, 0};
     std::filesystem::path dir;
     int i = 1;
-    if (argc == 4 && std::string(argv[1]) == "--personal") {
-        personal = argv[2];
-        i = 3;
+    bool usable = true;
+    for (; usable && i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--personal") {
+            personal = argv[i + 1];
+        } else if (option == "--time") {
+            const auto time = tolimbo::parseTimeOfDay(argv[i + 1]);
+            usable = time.has_value();
+            if (usable) clock = *time;
+        } else {
+            break;
+        }
     }
-    if (argc != i + 1 || argv[i][0] == '-') {
-        std::cerr << "usage: tolimbo-gallery [--personal FILE] DIR\n";
+    if (!usable || argc != i + 1 || argv[i][0] == '-') {
+        std::cerr << "usage: tolimbo-gallery [--personal FILE] [--time HH:MM:SS] DIR\n";
         return 2;
     }
     dir = argv[i];
@@ -29,7 +40,7 @@ int main(int argc, char** argv) {
     }
     try {
         const tolimbo::PersonalEntries family = tolimbo::readPersonalFile(personal);
-        const auto failed = tolimbo::writeGallery(dir.string(), family);
+        const auto failed = tolimbo::writeGallery(dir.string(), family, clock);
         for (const auto& name : failed) std::cerr << "tolimbo-gallery: cannot write " << name << "\n";
         return failed.empty() ? 0 : 1;
     } catch (const tolimbo::ProgramExit& exit) {
