@@ -99,6 +99,8 @@ public:
     // Clock, pause and random numbers.
     float secondsSinceMidnight();
     void pauseSeconds(float seconds);
+    // Counts from 1 to passes doing nothing: a delay whose length the host gives.
+    void busyLoop(int passes);
     void reseedRandom(double value);
     float nextRandom();
     std::uint32_t randomState() const { return random_; }

@@ -32,6 +32,10 @@ void Screen::pauseSeconds(float seconds) {
     }
 }
 
+void Screen::busyLoop(int passes) {
+    if (passes > 0) platform_.pacer.countedLoop(passes);
+}
+
 void Screen::reseedRandom(double value) {
     // Bits 8-23 of the state take the XOR of the two high words of the double.
     std::uint64_t bits = 0;

@@ -3,6 +3,7 @@
 // A picture batch plugs in by declaring its routines in pictures/pictures.h and
 // replacing `nullptr` with the routine in its rows here (and in the personal
 // pictures below). A row with nullptr draws nothing yet.
+#include "pictures/moving.h"
 #include "pictures/picture_dispatch.h"
 #include "pictures/outdoors.h"
 #include "pictures/people.h"
@@ -16,14 +17,14 @@ namespace {
 // word, routine name, routine (number words: the number picture's mode instead)
 constexpr PictureEntry kA[] = {
     {"apple", "picApple", picApple},
-    {"airplane", "picAirplane", nullptr},
+    {"airplane", "picAirplane", picAirplane},
     {"aunt", "picAunt", picAunt},
     {"axe", "picAxe", picAxe},
     {"alphabet", "picAlphabet", picAlphabet},
     {"angles", "picAngles", picAngles},
 };
 constexpr PictureEntry kB[] = {
-    {"ball", "picBall", nullptr},
+    {"ball", "picBall", picBall},
     {"bike", "picBike", picBike},
     {"birthday", "picBirthday", picBirthday},
     {"book", "picBook", picBook},
@@ -34,7 +35,7 @@ constexpr PictureEntry kB[] = {
     {"brother", "picBrother", picBrother},
 };
 constexpr PictureEntry kC[] = {
-    {"car", "picCar", nullptr},
+    {"car", "picCar", picCar},
     {"cake", "picCake", picCake},
     {"cat", "picCat", picCat},
     {"clock", "picClock", picClock},
@@ -48,7 +49,7 @@ constexpr PictureEntry kC[] = {
 };
 constexpr PictureEntry kD[] = {
     {"dog", "picDog", picDog},
-    {"down", "picDown", nullptr},
+    {"down", "picDown", picDown},
     {"desk", "picDesk", picDesk},
     {"door", "picDoor", picDoor},
     {"dots", "picDots", picDots},
@@ -56,7 +57,7 @@ constexpr PictureEntry kD[] = {
 constexpr PictureEntry kE[] = {
     {"empty", "picEmpty", picEmpty},
     {"exit", "picExit", picExit},
-    {"egg", "picEgg", nullptr},
+    {"egg", "picEgg", picEgg},
     {"eight", "picNumberWord", nullptr, 8},
     {"eyes", "picEyes", picEyes},
 };
@@ -87,7 +88,7 @@ constexpr PictureEntry kH[] = {
     {"heart", "picHeart", picHeart},
 };
 constexpr PictureEntry kI[] = {
-    {"in", "picIn", nullptr},
+    {"in", "picIn", picIn},
     {"ice cream", "picIceCream", picIceCream},
     {"igloo", "picIgloo", picIgloo},
 };
@@ -129,7 +130,7 @@ constexpr PictureEntry kO[] = {
     {"open", "picOpen", picOpen},
     {"one", "picNumberWord", nullptr, 1},
     {"off", "picOff", picOff},
-    {"out", "picOut", nullptr},
+    {"out", "picOut", picOut},
     {"owl", "picOwl", picOwl},
 };
 constexpr PictureEntry kP[] = {
@@ -142,7 +143,7 @@ constexpr PictureEntry kP[] = {
     {"park", "picPark", picPark},
     {"pencils", "picPencils", picPencils},
     {"please", "picWordAgain", picWordAgain},
-    {"plane", "picAirplane", nullptr},
+    {"plane", "picAirplane", picAirplane},
 };
 constexpr PictureEntry kQ[] = {
     {"queen", "picQueen", picQueen},
@@ -176,7 +177,7 @@ constexpr PictureEntry kT[] = {
     {"train", "picTrain", picTrain},
     {"tree", "picTree", picTree},
     {"table", "picTable", picTable},
-    {"truck", "picTruck", nullptr},
+    {"truck", "picTruck", picTruck},
     {"tie", "picTie", picTie},
     {"two", "picNumberWord", nullptr, 2},
     {"triangles", "picTriangles", picTriangles},
@@ -185,12 +186,12 @@ constexpr PictureEntry kT[] = {
     {"thank you", "picWordAgain", picWordAgain},
 };
 constexpr PictureEntry kU[] = {
-    {"up", "picUp", nullptr},
+    {"up", "picUp", picUp},
     {"under", "picUnder", picUnder},
     {"uncle", "picUncle", picUncle},
 };
 constexpr PictureEntry kV[] = {
-    {"van", "picVan", nullptr},
+    {"van", "picVan", picVan},
     {"vase", "picVase", picVase},
     {"very", "picWordAgain", picWordAgain},
 };

@@ -42,6 +42,17 @@ public:
     // falling snow, a field of grass): a host may charge those strokes a share
     // of their pixels, so that the whole shower is seen within a few seconds.
     virtual void quickStrokes(bool on) { (void)on; }
+    // Passes of a counted busy loop: time the old machine spent without
+    // drawing. A host gives each pass its length; the headless host none.
+    virtual void countedLoop(int passes) { (void)passes; }
+    // A moving picture has put one whole step of its motion on the screen.
+    // While a motion lasts a host may show the screen at these marks only,
+    // each for at least one refresh, so every step is seen and no half-moved
+    // copy (a block taken away and not yet put back) is; the gallery's frames
+    // are taken so.
+    virtual void motionStep() {}
+    // The motion is over: the host shows the screen as it goes again.
+    virtual void motionEnded() {}
 };
 
 }  // namespace tolimbo

@@ -3,7 +3,7 @@
 # program, or with --tests also to build and run the tests (GoogleTest, Google
 # Benchmark, and what the desktop and window checks use).
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libjpeg-dev)
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev libgif-dev libjpeg-dev)
 if [ "${1:-}" = "--tests" ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream
              xvfb xauth xdotool openbox x11-utils imagemagick python3)

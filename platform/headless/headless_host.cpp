@@ -86,6 +86,7 @@ TimeOfDay HeadlessHost::now() {
 void HeadlessHost::idle() {
     if (onIdle) onIdle(*this);
     advanceMs(idleStepMs);
+    if (afterIdle) afterIdle(*this);
 }
 
 }  // namespace tolimbo

@@ -34,6 +34,11 @@ public:
     std::function<void(HeadlessHost&)> onIdle;
     // Called when the program waits for input (not for time) and found none.
     std::function<void(HeadlessHost&)> onWaitingForInput;
+    // Called at the end of every idle(), once its time has passed.
+    std::function<void(HeadlessHost&)> afterIdle;
+    // The drawing work and the motion marks go here when set (a tool playing
+    // the window's time); otherwise they cost nothing.
+    Pacer* pacer = nullptr;
 
     // Input.
     void pushKey(KeyEntry key) { keys_.push_back(key); }
@@ -70,7 +75,24 @@ public:
     TimeOfDay now() override;
     void idle() override;
     // Pacer
-    void plotted(int) override {}
+    void plotted(int pixels) override {
+        if (pacer) pacer->plotted(pixels);
+    }
+    void copied(int pixels) override {
+        if (pacer) pacer->copied(pixels);
+    }
+    void painted(int pixels, int paintedBefore) override {
+        if (pacer) pacer->painted(pixels, paintedBefore);
+    }
+    void countedLoop(int passes) override {
+        if (pacer) pacer->countedLoop(passes);
+    }
+    void motionStep() override {
+        if (pacer) pacer->motionStep();
+    }
+    void motionEnded() override {
+        if (pacer) pacer->motionEnded();
+    }
     // Speaker
     void attach(ToneSource* source) override { source_ = source; }
 

@@ -142,4 +142,6 @@ void ProgramSide::rest(double seconds) {
     }
 }
 
+void ProgramSide::countedLoop(int passes) { rest(passes * sdl_tuning::kBusyLoopPassSeconds); }
+
 }  // namespace tolimbo

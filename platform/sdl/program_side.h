@@ -57,6 +57,8 @@ public:
     void quickStrokes(bool on) override;
     void copied(int left, int width, int rows) override { rest(pace_.copied(left, width, rows, seconds())); }
     void painted(int pixels, int paintedBefore) override { rest(pace_.painted(pixels, paintedBefore, seconds())); }
+    // A picture's counted busy loop lasts what it lasted on the old machine.
+    void countedLoop(int passes) override;
 
     // Offers the video memory as it stands (also when the program ends).
     void offerFrame();

@@ -16,6 +16,11 @@ constexpr double kQuickStrokeShare = 0.4;
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 
+// One pass of a counted busy loop (the airplane's take-off and landing runs):
+// half a millisecond, so the take-off's 1,444 passes add 0.7 s and the
+// landing's 4,144 add 2.1 s, the plane seen speeding up and slowing down.
+constexpr double kBusyLoopPassSeconds = 0.0005;
+
 // A busy wait's idle(): a short sleep, so waiting costs next to no processor time.
 constexpr int kIdleSleepMicroseconds = 2000;
 // While the program waits for a key or a click it sleeps until input comes or

@@ -53,7 +53,11 @@ TEST(GalleryTest, WritesTheNamedScreensAndCaptionsEveryWord) {
 
     const std::string html = temp.read("index.html");
     EXPECT_NE(html.find("<img src=\"glyphs.png\""), std::string::npos);
-    EXPECT_NE(html.find("<img src=\"a01-apple.png\"><figcaption>apple</figcaption>"), std::string::npos);
+    EXPECT_NE(html.find("<img src=\"a01-apple.png\"><figcaption>apple, "), std::string::npos);
+    // A picture the window shows in more than one frame is linked to its animation.
+    EXPECT_NE(html.find("<figcaption>ball, "), std::string::npos);
+    EXPECT_NE(html.find("<a href=\"b01-ball.gif\">moving</a>"), std::string::npos);
+    EXPECT_EQ(temp.read("b01-ball.gif").compare(0, 6, "GIF89a"), 0);
     EXPECT_NE(html.find("<img src=\"letter-lower-z.png\"><figcaption>Z</figcaption>"), std::string::npos);
     EXPECT_NE(html.find("<img src=\"personal-04-mom.png\"><figcaption>4 mom: Mary (picMom)</figcaption>"),
               std::string::npos);

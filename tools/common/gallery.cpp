@@ -1,5 +1,6 @@
 #include "tools/common/gallery.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,8 +17,11 @@
 #include "play/word_lists.h"
 #include "tools/common/figure_sheet.h"
 #include "tools/common/glyph_sheet.h"
+#include "tools/common/frame_sampler.h"
 #include "tools/common/hand_sheet.h"
 #include "tools/common/png_writer.h"
+#include "tools/common/screen_animation.h"
+#include "tools/common/window_frames.h"
 
 namespace tolimbo {
 
@@ -84,13 +88,28 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 struct Shot {
     std::string file;
     std::string caption;
+    std::string animation;  // the GIF of the drawing as the window shows it, if any
 };
 
 void section(std::ofstream& html, const std::string& title, const std::vector<Shot>& shots) {
     html << "<h2>" << title << "</h2>\n<div class=\"sheet\">\n";
-    for (const Shot& s : shots)
-        html << "<figure><img src=\"" << s.file << "\"><figcaption>" << s.caption << "</figcaption></figure>\n";
+    for (const Shot& s : shots) {
+        html << "<figure><img src=\"" << s.file << "\"><figcaption>" << s.caption;
+        if (!s.animation.empty()) html << " <a href=\"" << s.animation << "\">moving</a>";
+        html << "</figcaption></figure>\n";
+    }
     html << "</div>\n";
+}
+
+// Frames are kept at most every 1/30 s, as a person needs to follow them; the
+// end stays three seconds before the animation starts again.
+constexpr double kAnimationFrameMs = 1000.0 / 30.0;
+constexpr double kAnimationHoldMs = 3000.0;
+
+std::string secondsText(double ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", ms / 1000.0);
+    return text;
 }
 
 }  // namespace
@@ -155,11 +174,13 @@ std::vector<std::string> writeGallery(const std::string& directory, const Person
             std::string name =
                 std::string("letter-") + caseNames[caseMode] + "-" + static_cast<char>('a' + letter) + ".png";
             save(s.host.video, name);
-            letters[caseMode].push_back({name, std::string(1, static_cast<char>('A' + letter))});
+            letters[caseMode].push_back({name, std::string(1, static_cast<char>('A' + letter)), ""});
         }
     }
 
     std::vector<Shot> words;
+    std::ofstream times(dir / "times.txt");
+    times << "# word, seconds the picture takes in the window, frames the window shows, motion steps\n";
     for (int letter = 0; letter < 26; ++letter) {
         const auto& list = pictureTable[static_cast<std::size_t>(letter)];
         for (std::size_t k = 0; k < list.size(); ++k) {
@@ -169,14 +190,37 @@ std::vector<std::string> writeGallery(const std::string& directory, const Person
             play.currentWord = std::string(list[k].word);
             play.highlightLetter = letter == kLetterX ? kLetterX : kNoHighlight;
             drawWordCentred(canvasOf(s.program));
-            showWordPicture(s.program, letter, static_cast<int>(k) + 1);
-            std::string name = std::string(1, static_cast<char>('a' + letter)) + twoDigits(static_cast<int>(k) + 1) +
-                               "-" + fileWord(list[k].word) + ".png";
+            // The picture played in the window's time, its frames kept for the GIF.
+            ScreenAnimation animation;
+            FrameSampler sampler(kAnimationFrameMs, [&](const VideoMemory& v, double ms) { animation.add(v, ms); });
+            const double startMs = s.host.elapsedMs();
+            int steps = 0;
+            {
+                WindowFrames window(s.host, [&](const VideoMemory& v, double ms) { sampler.add(v, ms - startMs); });
+                window.offer();
+                showWordPicture(s.program, letter, static_cast<int>(k) + 1);
+                window.offer();
+                steps = window.motionSteps();
+            }
+            sampler.finish();
+            const double tookMs = s.host.elapsedMs() - startMs;
+            const std::string stem = std::string(1, static_cast<char>('a' + letter)) +
+                                     twoDigits(static_cast<int>(k) + 1) + "-" + fileWord(list[k].word);
+            const std::string name = stem + ".png";
             save(s.host.video, name);
+            std::string gif;
+            if (animation.frames() > 1) {
+                gif = stem + ".gif";
+                if (!animation.write((dir / gif).string(), kAnimationHoldMs)) failed.push_back(gif);
+            }
             const bool drawn = list[k].drawn();
-            words.push_back({name, std::string(list[k].word) + (drawn ? "" : " (no picture yet)")});
+            words.push_back({name,
+                             std::string(list[k].word) + (drawn ? ", " + secondsText(tookMs) : " (no picture yet)"),
+                             gif});
+            times << stem << " " << tookMs / 1000.0 << " " << animation.frames() << " " << steps << "\n";
         }
     }
+    if (!times.flush()) failed.push_back("times.txt");
 
     // The personal words at level 5: the word at the bottom, then its picture.
     std::vector<Shot> personal;
