@@ -82,7 +82,7 @@ constexpr PictureEntry kG[] = {
 };
 constexpr PictureEntry kH[] = {
     {"house", "picHouse", picHouse},
-    {"hop", "picHop", nullptr},
+    {"hop", "picHop", picHop},
     {"hand", "picHand", picHand},
     {"horse", "picHorse", picHorse},
     {"heart", "picHeart", picHeart},
@@ -93,12 +93,12 @@ constexpr PictureEntry kI[] = {
     {"igloo", "picIgloo", picIgloo},
 };
 constexpr PictureEntry kJ[] = {
-    {"jump", "picJump", nullptr},
+    {"jump", "picJump", picJump},
     {"juice", "picJuice", picJuice},
     {"jar", "picJar", picJar},
 };
 constexpr PictureEntry kK[] = {
-    {"kick", "picKick", nullptr},
+    {"kick", "picKick", picKick},
     {"kite", "picKite", picKite},
     {"key", "picKey", picKey},
     {"knife", "picKnife", picKnife},
@@ -135,8 +135,8 @@ constexpr PictureEntry kO[] = {
 };
 constexpr PictureEntry kP[] = {
     {"pear", "picPear", picPear},
-    {"pull", "picPull", nullptr},
-    {"push", "picPush", nullptr},
+    {"pull", "picPull", picPull},
+    {"push", "picPush", picPush},
     {"phone", "picPhone", picPhone},
     {"plate", "picPlate", picPlate},
     {"pot", "picPot", picPot},
@@ -151,7 +151,7 @@ constexpr PictureEntry kQ[] = {
     {"question", "picQuestion", picQuestion},
 };
 constexpr PictureEntry kR[] = {
-    {"run", "picRun", nullptr},
+    {"run", "picRun", picRun},
     {"rain", "picRain", picRain},
     {"ring", "picRing", picRing},
     {"right", "picRight", picRight},
@@ -197,7 +197,7 @@ constexpr PictureEntry kV[] = {
 };
 constexpr PictureEntry kW[] = {
     {"water", "picWater", picWater},
-    {"walk", "picWalk", nullptr},
+    {"walk", "picWalk", picWalk},
     {"windows", "picWindows", picWindows},
     {"wagon", "picWagon", picWagon},
     {"wheel", "picWheel", picWheel},
@@ -210,7 +210,7 @@ constexpr PictureEntry kX[] = {
     {"six", "picNumberWord", nullptr, 6},
 };
 constexpr PictureEntry kY[] = {
-    {"yo-yo", "picYoYo", nullptr},
+    {"yo-yo", "picYoYo", picYoYo},
     {"years old", "picYearsOld", picYearsOld},
     {"yes", "picWordAgain", picWordAgain},
     {"you", "picWordAgain", picWordAgain},

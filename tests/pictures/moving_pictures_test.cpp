@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/draw_string.h"
+#include "pictures/figures.h"
 #include "pictures/moving.h"
 #include "pictures/pictures.h"
 #include "platform/headless/headless_host.h"
@@ -83,6 +84,14 @@ const std::vector<MovingCase>& movingCases() {
         {"Car", picCar, 1, 7, 65, 305, 135, 55},
         {"Egg", picEgg, 1, 56, 40, 214, 140, 30},
         {"Airplane", picAirplane, 1, 0, 0, 319, 154, 500},
+        {"Walk", picWalk, 1, 50, 30, 278, 130, 38},
+        {"Run", picRun, 1, 15, 30, 319, 150, 54},
+        {"Hop", picHop, 1, 45, 10, 258, 150, 80},
+        {"Jump", picJump, 1, 10, 0, 311, 154, 10},
+        {"Kick", picKick, 1, 80, 50, 280, 150, 26},
+        {"Push", picPush, 0, 0, 60, 246, 150, 66},
+        {"Pull", picPull, 0, 41, 60, 279, 145, 66},
+        {"YoYo", picYoYo, 1, 80, 25, 160, 154, 132},
     };
     return cases;
 }
@@ -194,6 +203,51 @@ TEST(MovingPictures, EggEndsLyingOnItsSide) {
     EXPECT_NEAR(x1, 120, 2);
     EXPECT_GT(x2 - x1, 3 * (y2 - y1) / 2);
     EXPECT_NEAR((y1 + y2) / 2, 111, 2);
+}
+
+TEST(MovingPictures, TwoJumpsInARowAlternateTheGirlsHair) {
+    PictureScreen screen;
+    const int first = screen.program.play.figure.hairStyle;
+    screen.draw(picJump);
+    const auto once = screen.video().pixels;
+    EXPECT_EQ(screen.program.play.figure.hairStyle, first % 2 + 1);
+    screen.program.screen.clearScreen();
+    screen.draw(picJump);
+    EXPECT_EQ(screen.program.play.figure.hairStyle, first);
+    EXPECT_NE(screen.video().pixels, once) << "the girls look the same both times";
+}
+
+TEST(MovingPictures, EachWalkSwapsTheWalkersColoursAndCapsThemInTheOldShirt) {
+    PictureScreen screen;
+    FigureColours& f = screen.program.play.figure;
+    const int shirt = f.shirtColour, legwear = f.legwearColour;
+    screen.draw(picWalk);
+    EXPECT_EQ(f.shirtColour, legwear);
+    EXPECT_EQ(f.legwearColour, shirt);
+    EXPECT_EQ(f.capColour, shirt);
+    screen.draw(picWalk);
+    EXPECT_EQ(f.shirtColour, shirt);
+    EXPECT_EQ(f.legwearColour, legwear);
+    EXPECT_EQ(f.capColour, legwear);
+}
+
+TEST(MovingPictures, KickEndsWithTheKickerStandingAndTheBallRolledToTheRight) {
+    PictureScreen screen;
+    screen.draw(picKick);
+    // The kicker as the first pose draws him, on a screen of its own.
+    PictureScreen pose;
+    pose.program.play.figure = screen.program.play.figure;
+    drawString(pose.program.screen, "bm102,170");
+    sidePosePushA(pose.canvas());
+    int differ = 0, ballPixels = 0, ballX = 0;
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            if (x <= 121) differ += screen.pixel(x, y) != pose.pixel(x, y);
+            if (x > 200 && screen.pixel(x, y) == 1) ++ballPixels, ballX += x;
+        }
+    EXPECT_EQ(differ, 0) << "the kicker is not standing in the first pose";
+    ASSERT_GT(ballPixels, 100);
+    EXPECT_NEAR(static_cast<double>(ballX) / ballPixels, 266.0, 2.0);
 }
 
 }  // namespace

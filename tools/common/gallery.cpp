@@ -235,7 +235,8 @@ std::vector<std::string> writeGallery(const std::string& directory, const Person
         save(s.host.video, name);
         personal.push_back({name, std::to_string(entry) + " " + kEntryNames[entry - 1] + ": " +
                                       personalEntry(family, entry) + " (" +
-                                      std::string(personalPictureMap(entry).name) + ")"});
+                                      std::string(personalPictureMap(entry).name) + ")",
+                            ""});
     }
 
     std::vector<Shot> figures;
@@ -243,7 +244,7 @@ std::vector<std::string> writeGallery(const std::string& directory, const Person
         Session s(1, family);
         sheet.draw(canvasOf(s.program));
         save(s.host.video, sheet.file);
-        figures.push_back({sheet.file, sheet.caption});
+        figures.push_back({sheet.file, sheet.caption, ""});
     }
 
     std::ofstream html(dir / "index.html");
