@@ -20,6 +20,7 @@ float Screen::secondsSinceMidnight() {
 
 void Screen::pauseSeconds(float seconds) {
     if (!(seconds > 0)) return;
+    if (platform_.clock.waitPause(seconds)) return;
     // Counted in whole hundredths, so no float rounding can cut the wait short.
     // A reading only says the time lies somewhere within its hundredth, so the
     // wait runs one hundredth beyond n: it never ends before n seconds have

@@ -14,6 +14,13 @@ public:
     // Called by every busy wait between clock reads: the host may sleep, pump
     // events or advance virtual time here.
     virtual void idle() = 0;
+    // A pause of the given seconds waited by the host in its own way: true
+    // when it has waited; false (the default) leaves the program to read the
+    // clock until the time is up.
+    virtual bool waitPause(double seconds) {
+        (void)seconds;
+        return false;
+    }
 };
 
 // Drawing pace: the screen services report the work they do, by kind, so a

@@ -36,6 +36,9 @@ public:
     std::function<void(HeadlessHost&)> onWaitingForInput;
     // Called at the end of every idle(), once its time has passed.
     std::function<void(HeadlessHost&)> afterIdle;
+    // Waits a pause when set (a tool playing the window's time); otherwise the
+    // program reads the clock until the pause is over.
+    std::function<bool(double seconds)> pauseHook;
     // The drawing work and the motion marks go here when set (a tool playing
     // the window's time); otherwise they cost nothing.
     Pacer* pacer = nullptr;
@@ -74,6 +77,7 @@ public:
     // Clock
     TimeOfDay now() override;
     void idle() override;
+    bool waitPause(double seconds) override { return pauseHook && pauseHook(seconds); }
     // Pacer
     void plotted(int pixels) override {
         if (pacer) pacer->plotted(pixels);

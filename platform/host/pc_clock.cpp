@@ -1,5 +1,6 @@
 #include "platform/host/pc_clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tolimbo {
@@ -13,6 +14,11 @@ TimeOfDay timeOfDayAtLastTick(double seconds) {
     t.minutes = static_cast<int>(hundredths / 6000 % 60);
     t.hours = static_cast<int>(hundredths / 360000);
     return t;
+}
+
+double tickRoundedPause(double now, double seconds) {
+    const double end = std::ceil((now + seconds) * kClockTicksPerSecond - 1e-9) / kClockTicksPerSecond;
+    return std::max(0.0, end - now);
 }
 
 }  // namespace tolimbo

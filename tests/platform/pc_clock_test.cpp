@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "media/screen.h"
@@ -53,6 +54,25 @@ TEST(PcClock, ShortPauseWaitsForTheNextTickAsOnTheOldMachine) {
     const double before = clock.seconds;
     screen.pauseSeconds(1.0f);
     EXPECT_NEAR(clock.seconds - before, 1.0, 1 / kClockTicksPerSecond);
+}
+
+TEST(PcClock, WindowPauseEndsAtTheFirstTickAtOrAfterTheStatedTime) {
+    const double tick = 1 / kClockTicksPerSecond;
+    const struct {
+        double after;   // the call, seconds after a tick
+        double pause;
+        int ticks;      // the tick it ends on, counted from that tick
+    } cases[] = {
+        {0.0, 0.05, 1}, {0.004, 0.05, 1}, {0.045, 0.05, 2}, {0.0, 0.02, 1},
+        {0.0, 0.1, 2},  {0.0, 0.4, 8},    {0.0, 1.0, 19},   {0.03, 0.03, 2},
+    };
+    for (const auto& c : cases) {
+        const double tickStart = 36000 * kClockTicksPerSecond;  // a tick near 10:00
+        const double now = std::floor(tickStart) * tick + c.after;
+        const double end = now + tickRoundedPause(now, c.pause);
+        EXPECT_NEAR(end, (std::floor(tickStart) + c.ticks) * tick, 1e-6) << c.after << " + " << c.pause;
+        EXPECT_GE(end - now, c.pause - 1e-9);
+    }
 }
 
 }  // namespace

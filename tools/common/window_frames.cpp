@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/host/pc_clock.h"
 #include "platform/sdl/tuning.h"
 
 namespace tolimbo {
@@ -26,6 +27,14 @@ WindowFrames::WindowFrames(HeadlessHost& host, FrameSink frame)
       savedIdleStep_(host.idleStepMs) {
     host_.pacer = this;
     host_.afterIdle = [this](HeadlessHost&) { atIdle(); };
+    // Pauses as the window waits them: tick-rounded from the call, idling as it goes.
+    host_.pauseHook = [this](double pause) {
+        const TimeOfDay t = host_.now();
+        const double now = ((t.hours * 60 + t.minutes) * 60 + t.seconds) + t.hundredths / 100.0;
+        const double until = host_.elapsedMs() + tickRoundedPause(now, pause) * 1000.0;
+        while (host_.elapsedMs() < until) host_.idle();
+        return true;
+    };
     // The window's busy waits rest this long between clock reads.
     host_.idleStepMs = sdl_tuning::kIdleSleepMicroseconds / 1000.0;
 }
@@ -33,6 +42,7 @@ WindowFrames::WindowFrames(HeadlessHost& host, FrameSink frame)
 WindowFrames::~WindowFrames() {
     host_.pacer = nullptr;
     host_.afterIdle = nullptr;
+    host_.pauseHook = nullptr;
     host_.idleStepMs = savedIdleStep_;
 }
 
@@ -58,7 +68,8 @@ void WindowFrames::charge(double pixels) {
 void WindowFrames::plotted(int pixels) { charge(pixels); }
 
 void WindowFrames::copied(int pixels) {
-    charge(pixels * sdl_tuning::kPixelsPerSecond / sdl_tuning::kCopiedPixelsPerSecond);
+    const double share = inMotion_ ? sdl_tuning::kMotionCopyShare : 1.0;
+    charge(share * pixels * sdl_tuning::kPixelsPerSecond / sdl_tuning::kCopiedPixelsPerSecond);
 }
 
 void WindowFrames::painted(int pixels, int paintedBefore) {
