@@ -82,8 +82,8 @@ public:
     void plotted(int pixels) override {
         if (pacer) pacer->plotted(pixels);
     }
-    void copied(int pixels) override {
-        if (pacer) pacer->copied(pixels);
+    void copied(int left, int width, int rows) override {
+        if (pacer) pacer->copied(left, width, rows);
     }
     void painted(int pixels, int paintedBefore) override {
         if (pacer) pacer->painted(pixels, paintedBefore);

@@ -16,14 +16,6 @@ constexpr double kQuickStrokeShare = 0.4;
 // Rests shorter than this are saved up rather than slept one by one.
 constexpr double kShortestRestSeconds = 0.004;
 
-// Blocks put during a motion (a ball, a vehicle, a child moving across) are
-// charged this share of a copy: the old machine's PUT moved a stored block in
-// one tight loop, and at the full copy charge the ball took 9 s, a vehicle 8-9
-// s and the push 11.7 s (tolimbo-gallery's times.txt, the same model on
-// virtual time). At 0.4 each crossing takes the 3-5 s a child follows; the
-// figures per picture are in docs/DEVELOPING.md.
-constexpr double kMotionCopyShare = 0.4;
-
 // One pass of a counted busy loop (the airplane's take-off and landing runs):
 // half a millisecond, so the take-off's 1,444 passes add 0.7 s and the
 // landing's 4,144 add 2.1 s, the plane seen speeding up and slowing down.

@@ -23,18 +23,10 @@ bool sameScreen(const VideoMemory& a, const VideoMemory& b) {
 WindowFrames::WindowFrames(HeadlessHost& host, FrameSink frame)
     : host_(host),
       frame_(std::move(frame)),
-      pace_(sdl_tuning::kPixelsPerSecond, sdl_tuning::kBurstPixels),
+      pace_(kOldMachinePace),
       savedIdleStep_(host.idleStepMs) {
     host_.pacer = this;
     host_.afterIdle = [this](HeadlessHost&) { atIdle(); };
-    // Pauses as the window waits them: tick-rounded from the call, idling as it goes.
-    host_.pauseHook = [this](double pause) {
-        const TimeOfDay t = host_.now();
-        const double now = ((t.hours * 60 + t.minutes) * 60 + t.seconds) + t.hundredths / 100.0;
-        const double until = host_.elapsedMs() + tickRoundedPause(now, pause) * 1000.0;
-        while (host_.elapsedMs() < until) host_.idle();
-        return true;
-    };
     // The window's busy waits rest this long between clock reads.
     host_.idleStepMs = sdl_tuning::kIdleSleepMicroseconds / 1000.0;
 }
@@ -42,7 +34,6 @@ WindowFrames::WindowFrames(HeadlessHost& host, FrameSink frame)
 WindowFrames::~WindowFrames() {
     host_.pacer = nullptr;
     host_.afterIdle = nullptr;
-    host_.pauseHook = nullptr;
     host_.idleStepMs = savedIdleStep_;
 }
 
@@ -58,22 +49,21 @@ void WindowFrames::atIdle() {
     if (!inMotion_ && seconds() - lastOffer_ >= sdl_tuning::kFrameSeconds) offer();
 }
 
-void WindowFrames::charge(double pixels) {
-    const double rest = pace_.charge(pixels, seconds());
+void WindowFrames::charge(double workSeconds) {
+    const double rest = pace_.charge(workSeconds, seconds());
     if (rest < sdl_tuning::kShortestRestSeconds) return;
     if (!inMotion_) offer();
     host_.advanceMs(rest * 1000.0);
 }
 
-void WindowFrames::plotted(int pixels) { charge(pixels); }
+void WindowFrames::plotted(int pixels) { charge(plottedSeconds(kOldMachinePace, pixels)); }
 
-void WindowFrames::copied(int pixels) {
-    const double share = inMotion_ ? sdl_tuning::kMotionCopyShare : 1.0;
-    charge(share * pixels * sdl_tuning::kPixelsPerSecond / sdl_tuning::kCopiedPixelsPerSecond);
+void WindowFrames::copied(int left, int width, int rows) {
+    charge(copiedSeconds(kOldMachinePace, left, width, rows));
 }
 
 void WindowFrames::painted(int pixels, int paintedBefore) {
-    charge(paintCharge(pixels, paintedBefore, sdl_tuning::kPaintFullPixels, sdl_tuning::kPaintFarShare));
+    charge(paintedSeconds(kOldMachinePace, pixels, paintedBefore));
 }
 
 void WindowFrames::countedLoop(int passes) { host_.advanceMs(passes * sdl_tuning::kBusyLoopPassSeconds * 1000.0); }

@@ -23,7 +23,7 @@ public:
     WindowFrames& operator=(const WindowFrames&) = delete;
 
     void plotted(int pixels) override;
-    void copied(int pixels) override;
+    void copied(int left, int width, int rows) override;
     void painted(int pixels, int paintedBefore) override;
     void countedLoop(int passes) override;
     void motionStep() override;
@@ -34,7 +34,7 @@ public:
     int motionSteps() const { return motionSteps_; }
 
 private:
-    void charge(double pixels);
+    void charge(double workSeconds);
     void atIdle();
     double seconds() const { return host_.elapsedMs() / 1000.0; }
 
