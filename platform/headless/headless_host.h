@@ -91,6 +91,9 @@ public:
     void countedLoop(int passes) override {
         if (pacer) pacer->countedLoop(passes);
     }
+    void quickStrokes(bool on) override {
+        if (pacer) pacer->quickStrokes(on);
+    }
     void motionStep() override {
         if (pacer) pacer->motionStep();
     }

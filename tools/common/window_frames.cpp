@@ -56,7 +56,7 @@ void WindowFrames::charge(double workSeconds) {
     host_.advanceMs(rest * 1000.0);
 }
 
-void WindowFrames::plotted(int pixels) { charge(plottedSeconds(kOldMachinePace, pixels)); }
+void WindowFrames::plotted(int pixels) { charge(strokeShare_ * plottedSeconds(kOldMachinePace, pixels)); }
 
 void WindowFrames::copied(int left, int width, int rows) {
     charge(copiedSeconds(kOldMachinePace, left, width, rows));

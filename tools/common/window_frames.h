@@ -9,6 +9,7 @@
 
 #include "platform/headless/headless_host.h"
 #include "platform/host/drawing_pace.h"
+#include "platform/sdl/tuning.h"
 
 namespace tolimbo {
 
@@ -26,6 +27,7 @@ public:
     void copied(int left, int width, int rows) override;
     void painted(int pixels, int paintedBefore) override;
     void countedLoop(int passes) override;
+    void quickStrokes(bool on) override { strokeShare_ = on ? sdl_tuning::kQuickStrokeShare : 1.0; }
     void motionStep() override;
     void motionEnded() override;
 
@@ -46,6 +48,7 @@ private:
     double lastOffer_ = -1;
     double lastStep_ = -1;
     bool inMotion_ = false;
+    double strokeShare_ = 1.0;  // as the window charges a shower's strokes
     int motionSteps_ = 0;
     double savedIdleStep_;
 };
