@@ -83,7 +83,12 @@ std::string fileWord(std::string_view word) {
     return out;
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// Padded by appending: GCC 12 misreads a literal prefixed to a string as an
+// overlapping copy (-Wrestrict) in Release builds.
+std::string twoDigits(int n) {
+    std::string digits(n < 10 ? 1 : 0, '0');
+    return digits += std::to_string(n);
+}
 
 struct Shot {
     std::string file;
@@ -204,8 +209,8 @@ std::vector<std::string> writeGallery(const std::string& directory, const Person
             }
             sampler.finish();
             const double tookMs = s.host.elapsedMs() - startMs;
-            const std::string stem = std::string(1, static_cast<char>('a' + letter)) +
-                                     twoDigits(static_cast<int>(k) + 1) + "-" + fileWord(list[k].word);
+            std::string stem(1, static_cast<char>('a' + letter));
+            stem += twoDigits(static_cast<int>(k) + 1) + "-" + fileWord(list[k].word);
             const std::string name = stem + ".png";
             save(s.host.video, name);
             std::string gif;
