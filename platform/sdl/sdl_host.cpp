@@ -59,7 +59,6 @@ class Session {
 public:
     Session(const SdlHostOptions& options, SDL_Window* window)
         : options_(options),
-          window_(window),
           presenter_(window),
           keys_(sdl_tuning::kTypeAheadKeys),
           input_(keys_, mouse_),
@@ -177,12 +176,11 @@ private:
         }
         end_.closedAtMs.store(steadyMs());
         end_.closed.store(true);
-        keys_.push({true, 16});  // Alt-Q
+        keys_.push({true, static_cast<std::uint8_t>(scan::altQ)});
         wake_.notify();
     }
 
     const SdlHostOptions& options_;
-    SDL_Window* window_;
     SdlPresenter presenter_;
     SdlSpeaker speaker_;
     VideoMemory video_;  // the program thread's
