@@ -32,6 +32,15 @@ void lineOffScreen(benchmark::State& state) {
 }
 BENCHMARK(lineOffScreen);
 
+void lineAcrossTheIntRange(benchmark::State& state) {
+    GraphicsBench b;
+    for (auto _ : state) {
+        b.screen.rasterLine(-2147483647 - 1, -7, 2147483647, 300, 3);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(lineAcrossTheIntRange);
+
 void circle(benchmark::State& state) {
     GraphicsBench b;
     const float radius = static_cast<float>(state.range(0));

@@ -12,7 +12,9 @@ namespace {
 constexpr float kAspect = 213.0f / 256.0f;        // of the 320x200 screen
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-int wrap16(int v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+// The pen moves in 16 bits; the sum is formed wide, since a pen set by a line
+// or a box may lie anywhere in the int range.
+int wrap16(long long v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
 
 void setAngle(DrawState& state, int degrees) {
     const float theta = static_cast<float>(degrees) * kRadiansPerDegree;
@@ -122,7 +124,8 @@ private:
             dx = rotatedPart(rx, fracX);
             dy = rotatedPart(ry, fracY);
         }
-        lineTo(wrap16(screen_.penX() + dx), wrap16(screen_.penY() + dy), fracX, fracY);
+        lineTo(wrap16(static_cast<long long>(screen_.penX()) + dx), wrap16(static_cast<long long>(screen_.penY()) + dy),
+               fracX, fracY);
     }
 
     // Steps 4-6 of every move: draw unless blank, move unless kept.

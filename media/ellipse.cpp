@@ -4,6 +4,7 @@
 // letters' closing lines expect.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "media/fatal.h"
 #include "media/screen.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr std::int64_t kScreenAspect = 54528;  // 213/256 of 65536
 constexpr float kTwoPi = 6.2831855f;
+constexpr float kLargestRadius = 32767.0f;  // a 16-bit radius, as the old machine took it
 
 int roundEven(float v) { return static_cast<int>(std::nearbyint(v)); }  // default mode: halves to even
 
@@ -32,10 +34,19 @@ int perimeterPosition(float a, int r, int r45) {
 
 void Screen::drawEllipse(Pt centre, float radius, int colour, double startAngle, double endAngle, double aspect) {
     requireGraphics();
-    if (!(radius >= 0)) illegalFunctionCall("negative radius");
+    // A radius or aspect is a number the old machine held in 16 bits or as a
+    // single-precision real: anything beyond is an overflow, and a value that
+    // is no number at all is no argument.
+    if (std::isnan(radius) || std::isnan(aspect) || std::isnan(startAngle) || std::isnan(endAngle))
+        illegalFunctionCall("radius, aspect or angle is not a number");
+    if (radius < 0) illegalFunctionCall("negative radius");
+    if (radius > kLargestRadius) fatalError("Overflow");
     if (aspect < 0) illegalFunctionCall("negative aspect");
+    if (aspect > std::numeric_limits<float>::max()) fatalError("Overflow");
     const bool hasStart = startAngle >= 0, hasEnd = endAngle >= 0;
-    if ((hasStart && static_cast<float>(startAngle) > kTwoPi) || (hasEnd && static_cast<float>(endAngle) > kTwoPi)) {
+    // Compared before narrowing: an angle beyond single precision is above 2 pi too.
+    if ((hasStart && (startAngle > kTwoPi || static_cast<float>(startAngle) > kTwoPi)) ||
+        (hasEnd && (endAngle > kTwoPi || static_cast<float>(endAngle) > kTwoPi))) {
         illegalFunctionCall("arc angle above 2 pi");
     }
     centre = resolve(centre);
@@ -70,9 +81,10 @@ void Screen::drawEllipse(Pt centre, float radius, int colour, double startAngle,
     const auto c = static_cast<std::uint8_t>(colour_);
     int plotted = 0;
     auto put = [&](int dx, int dy, int pos) {
-        const int px = centre.x + dx, py = centre.y + dy;
-        if (!onScreen(px, py) || !wanted(pos)) return;
-        v.pixel(px, py) = c;
+        // Wide sums: a centre near the ends of the int range lies far off the screen.
+        const long long px = static_cast<long long>(centre.x) + dx, py = static_cast<long long>(centre.y) + dy;
+        if (px < 0 || px >= kScreenWidth || py < 0 || py >= kScreenHeight || !wanted(pos)) return;
+        v.pixel(static_cast<int>(px), static_cast<int>(py)) = c;
         ++plotted;
     };
 

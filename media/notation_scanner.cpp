@@ -58,40 +58,47 @@ void NotationScanner::takeSemicolon() {
     if (!atEnd() && text_[pos_] == ';') ++pos_;
 }
 
+// The digits as written (at most five, so at most 99,999): a caller that
+// checks a range sees a long number as the large number it is.
 int NotationScanner::digitRun() {
-    std::uint16_t value = 0;
+    int value = 0;
     int count = 0;
     while (pos_ < text_.size() && isDigit(text_[pos_])) {
         // A fifth digit only as the last character of the text.
         if (count == 4 && pos_ + 1 < text_.size()) fail("too many digits");
-        value = static_cast<std::uint16_t>(value * 10 + (text_[pos_] - '0'));
+        value = value * 10 + (text_[pos_] - '0');
         ++count;
         ++pos_;
     }
-    return static_cast<std::int16_t>(value);
+    return value;
 }
 
 int NotationScanner::signedNumber() {
-    if (atEnd()) fail("number missing at the end");
-    const char c = text_[pos_];
-    if (c == '+') {
-        ++pos_;
-        return signedNumber();
+    // The signs are counted, not recursed into: a text may hold any number of them.
+    bool negative = false;
+    for (;;) {
+        if (atEnd()) fail("number missing at the end");
+        const char c = text_[pos_];
+        if (c == '+') {
+            ++pos_;
+        } else if (c == '-') {
+            ++pos_;
+            negative = !negative;
+        } else {
+            break;
+        }
     }
-    if (c == '-') {
-        ++pos_;
-        return wrap16(-signedNumber());
-    }
-    if (c == '=') {
+    int v = 0;
+    if (text_[pos_] == '=') {
         ++pos_;
         if (nextRef_ >= refs_.size()) fail("no value for a reference");
-        const int v = referenceValue(refs_[nextRef_++]);
-        takeSemicolon();
-        return v;
+        v = referenceValue(refs_[nextRef_++]);
+    } else {
+        v = wrap16(digitRun());  // no digit at all: an empty number, 0
     }
-    const int v = digitRun();  // no digit at all: an empty number, 0
     takeSemicolon();
-    return v;
+    // Each sign negates in 16 bits, so two of them give the number back, -32768 included.
+    return negative ? wrap16(-v) : v;
 }
 
 int NotationScanner::number() { return signedNumber(); }

@@ -59,7 +59,9 @@ public:
     // 0, but the text must not end before it.
     int number();
     // Plain digits only (no sign, no reference), e.g. a note length: nullopt
-    // when no digit follows (a `;` standing there is taken).
+    // when no digit follows (a `;` standing there is taken). The value is the
+    // digits' own (up to 99,999), not wrapped to 16 bits, so that a range check
+    // refuses a five-digit length instead of seeing it wrap negative.
     std::optional<int> digits();
 
     // Ends the program with "Illegal function call", naming the text and the place.

@@ -1,5 +1,7 @@
 #include "media/screen.h"
 
+#include <limits>
+
 #include "media/fatal.h"
 
 namespace tolimbo {
@@ -17,6 +19,14 @@ std::uint8_t Screen::textAttr() const {
 
 void Screen::requireGraphics() const {
     if (platform_.video.kind != ScreenKind::graphics) illegalFunctionCall("drawing on the text screen");
+}
+
+Pt Screen::resolve(Pt p) const {
+    if (!p.relative) return p;
+    const long long x = static_cast<long long>(penX_) + p.x, y = static_cast<long long>(penY_) + p.y;
+    constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (x < lo || x > hi || y < lo || y > hi) fatalError("Overflow");
+    return {static_cast<int>(x), static_cast<int>(y), false};
 }
 
 void Screen::movePen(int x, int y) {

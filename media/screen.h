@@ -42,6 +42,16 @@ struct DrawState {
     bool keepNext = false;
 };
 
+// The steps of a line's walk (0 at the upper end point, the major axis length
+// at the other) that can land on the screen; first > last when none can.
+struct LineWalk {
+    long long first = 0;
+    long long last = -1;
+};
+LineWalk lineWalk(int x1, int y1, int x2, int y2);
+// How often the minor axis has stepped after i steps of the walk.
+long long minorSteps(long long minor, long long major, long long i);
+
 class Screen {
 public:
     explicit Screen(Platform& platform);
@@ -110,7 +120,8 @@ public:
 
 private:
     void requireGraphics() const;
-    Pt resolve(Pt p) const { return p.relative ? Pt{penX_ + p.x, penY_ + p.y, false} : p; }
+    // A relative point taken from the pen; "Overflow" when the sum leaves the int range.
+    Pt resolve(Pt p) const;
     void movePen(int x, int y);
     void takeEnds(Pt& p1, Pt& p2, int colour);  // the ends and colour of a line or box
     static bool onScreen(int x, int y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }

@@ -267,5 +267,20 @@ TEST_F(DrawStringTest, DrawingOnTheTextScreenIsAnError) {
     EXPECT_EQ(errorOf("r5"), "Illegal function call");
 }
 
+TEST_F(DrawStringTest, AMillionSignsBeforeANumberAreOneNumber) {
+    const std::string text = "r" + std::string(1'000'000, '-') + "5";
+    EXPECT_EQ(errorOf(text), "");
+    EXPECT_EQ(screen.penX(), 165);
+    EXPECT_EQ(errorOf("bm0,0;r" + std::string(999'999, '-') + "5"), "");
+    EXPECT_EQ(screen.penX(), -5);
+}
+
+TEST_F(DrawStringTest, PenAtTheEndsOfTheIntRangeWrapsTo16Bits) {
+    screen.setPen(2147483647, -2147483647 - 1);
+    EXPECT_EQ(errorOf("br5bu1"), "");
+    EXPECT_EQ(screen.penX(), 4);    // 2^31 + 4 in 16 bits
+    EXPECT_EQ(screen.penY(), -1);
+}
+
 }  // namespace
 }  // namespace tolimbo

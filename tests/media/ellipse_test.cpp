@@ -1,3 +1,6 @@
+#include <climits>
+#include <limits>
+
 #include "tests/support/screen_fixture.h"
 
 namespace tolimbo {
@@ -100,6 +103,58 @@ TEST_F(ScreenTest, EllipseArgumentsOutOfRangeAreIllegal) {
     EXPECT_EQ(fatalMessage([&] { screen.drawEllipse(at(20, 20), -2); }), "Illegal function call");
     EXPECT_EQ(countPixels(3), 0);
     EXPECT_EQ(fatalMessage([&] { screen.drawEllipse(at(20, 20), 6, 3, 6.2831f, 0); }), "");
+}
+
+// Numbers beyond what the old machine could hold are errors, never undefined
+// behaviour: a radius past 16 bits or an infinite aspect is an overflow, a
+// value that is no number an illegal call.
+TEST_F(ScreenTest, EllipseNumbersOutOfRangeAreErrors) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const float finf = std::numeric_limits<float>::infinity(), fnan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float radius;
+        double start, end, aspect;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"infinite radius", finf, -1, -1, 0, "Overflow"},
+        {"huge radius", 1e30f, -1, -1, 0, "Overflow"},
+        {"radius past 16 bits", 40000.0f, -1, -1, 0, "Overflow"},
+        {"radius no number", fnan, -1, -1, 0, "Illegal function call"},
+        {"aspect no number", 6, -1, -1, nan, "Illegal function call"},
+        {"infinite aspect", 6, -1, -1, inf, "Overflow"},
+        {"aspect past single precision", 6, -1, -1, 1e300, "Overflow"},
+        {"start no number", 6, nan, -1, 0, "Illegal function call"},
+        {"end past single precision", 6, 1, 1e300, 0, "Illegal function call"},
+        {"infinite start", 6, inf, -1, 0, "Illegal function call"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fatalMessage([&] { screen.drawEllipse(at(20, 20), c.radius, 3, c.start, c.end, c.aspect); }),
+                  c.message)
+            << c.name;
+    }
+    EXPECT_EQ(countPixels(3), 0);
+    EXPECT_EQ(fatalMessage([&] { screen.drawEllipse(at(20, 20), 32767.0f, 3, -1, -1, 1e30); }), "");
+}
+
+TEST_F(ScreenTest, EllipseCentredNearTheEndsOfTheIntRangeDrawsNothing) {
+    for (const Pt centre : {at(INT_MAX - 2, 100), at(INT_MIN + 2, 100), at(100, INT_MAX), at(INT_MIN, INT_MIN)}) {
+        EXPECT_EQ(fatalMessage([&] { screen.drawEllipse(centre, 6, 3, -1, -1, 2.0); }), "");
+        EXPECT_EQ(screen.penX(), centre.x);
+    }
+    EXPECT_EQ(countPixels(3), 0);
+}
+
+TEST_F(ScreenTest, RelativePointPastTheIntRangeIsAnOverflow) {
+    screen.setPen(INT_MAX, 10);
+    EXPECT_EQ(fatalMessage([&] { screen.setPixel(step(1, 0)); }), "Overflow");
+    screen.setPen(10, INT_MIN);
+    EXPECT_EQ(fatalMessage([&] { screen.drawLine(step(0, -1), at(0, 0)); }), "Overflow");
+    EXPECT_EQ(fatalMessage([&] { screen.drawEllipse(step(0, -1), 5); }), "Overflow");
+    screen.setPen(INT_MAX, 10);
+    EXPECT_EQ(fatalMessage([&] { screen.setPixel(step(-1, 0)); }), "");
+    EXPECT_EQ(screen.penX(), INT_MAX - 1);
 }
 
 }  // namespace

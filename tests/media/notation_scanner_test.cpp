@@ -108,12 +108,23 @@ TEST(NotationScanner, DigitsTakeNoSignOrReference) {
         {";c", {}, "none", 'C'},
         {"-4", {}, "none", '-'},
         {"=", {RefValue(4)}, "none", '='},
+        {"65535", {}, "65535", '\0'},  // a length's digits as written, not wrapped negative
     };
     for (const Case& c : cases) {
         const Outcome got = scan(c.text, c.refs, [](NotationScanner& s) { return s.digits(); });
         EXPECT_EQ(got.value, c.value) << '"' << c.text << '"';
         EXPECT_EQ(got.nextChar, c.nextChar) << '"' << c.text << '"';
     }
+}
+
+TEST(NotationScanner, AnyNumberOfSignsIsReadWithoutDeepeningTheStack) {
+    // Each sign used to be a nested call: a million of them overflowed the stack.
+    const std::string even = std::string(1'000'000, '-') + "5";
+    const std::string mixed = "+-" + std::string(999'999, '-') + "+5;r";
+    EXPECT_EQ(scan(even, {}, [](NotationScanner& s) { return s.optionalNumber(); }).value, "5");
+    const Outcome got = scan(mixed, {}, [](NotationScanner& s) { return s.optionalNumber(); });
+    EXPECT_EQ(got.value, "5");
+    EXPECT_EQ(got.nextChar, 'R');
 }
 
 TEST(NotationScanner, CommandLettersAreUpperCasedAndBlanksSkipped) {

@@ -1,3 +1,6 @@
+#include <climits>
+#include <random>
+
 #include "tests/support/screen_fixture.h"
 
 namespace tolimbo {
@@ -121,6 +124,84 @@ TEST_F(ScreenTest, RasterLineLeavesPenColourAndStateAlone) {
     EXPECT_EQ(screen.penY(), 8);
     EXPECT_EQ(screen.drawingColour(), 1);
     EXPECT_EQ(screen.drawState().fracX, 40);
+}
+
+// The rule walked step by step over the whole line, every step tested against
+// the screen: what the clipped walk must reproduce pixel for pixel.
+void unclippedWalk(VideoMemory& video, long long x1, long long y1, long long x2, long long y2) {
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const long long dx = x2 - x1, dy = y2 - y1, adx = dx < 0 ? -dx : dx;
+    const int sx = dx < 0 ? -1 : 1;
+    const bool xMajor = dy < adx;
+    const long long major = xMajor ? adx : dy, minor = xMajor ? dy : adx;
+    long long e = 2 * minor - major, x = x1, y = y1;
+    for (long long i = 0; i <= major; ++i) {
+        if (x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight) video.pixel(int(x), int(y)) = 3;
+        if (e < 0) {
+            e += 2 * minor;
+        } else {
+            e += 2 * (minor - major);
+            if (xMajor) ++y; else x += sx;
+        }
+        if (xMajor) x += sx; else ++y;
+    }
+}
+
+TEST_F(ScreenTest, ClippedLinesPutEveryPixelWhereTheFullWalkPutsIt) {
+    std::mt19937 random(12);
+    HeadlessHost reference;
+    // Most ends near the screen; some far enough that most of the walk is off it.
+    for (int spread : {400, 5000, 200000}) {
+        std::uniform_int_distribution<int> coordinate(-spread, spread);
+        for (int n = 0; n < (spread > 10000 ? 150 : 1500); ++n) {
+            const int x1 = coordinate(random) + 160, y1 = coordinate(random) + 100;
+            const int x2 = coordinate(random) + 160, y2 = coordinate(random) + 100;
+            screen.clearScreen();
+            reference.video.pixels.fill(0);
+            screen.rasterLine(x1, y1, x2, y2, 3);
+            unclippedWalk(reference.video, x1, y1, x2, y2);
+            ASSERT_EQ(host.video.pixels, reference.video.pixels)
+                << "(" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2 << ")";
+        }
+    }
+}
+
+TEST_F(ScreenTest, LinesAcrossTheWholeIntRangeDrawTheirVisiblePart) {
+    screen.rasterLine(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 3);  // the diagonal through (0, 0)
+    int diagonal = 0;
+    for (int i = 0; i < kScreenHeight; ++i) diagonal += host.video.pixel(i, i) == 3;
+    EXPECT_EQ(diagonal, 200);
+    EXPECT_EQ(countPixels(3), 200);
+
+    screen.clearScreen();
+    // 2^32 - 1 steps right and one down: the step down falls at x 0, half way.
+    screen.rasterLine(INT_MIN, 0, INT_MAX, 1, 2);
+    EXPECT_EQ(region(0, 0, 3, 2), (Rows{"000", "222"}));
+    EXPECT_EQ(countPixels(2), 320);
+
+    screen.clearScreen();
+    screen.rasterLine(INT_MAX, 50, INT_MIN, 50, 1);
+    screen.rasterLine(100, INT_MIN, 100, INT_MAX, 1);
+    EXPECT_EQ(countPixels(1), 320 + 200 - 1);
+}
+
+// Only the steps that can land on the screen are walked: at most a screen's
+// width of them, wherever the ends lie (a line from -2^31 to 2^31 once walked
+// all 2^32 steps).
+TEST(LineWalk, CoversOnlyTheStepsThatCanShow) {
+    std::mt19937 random(34);
+    std::uniform_int_distribution<int> anywhere(INT_MIN, INT_MAX);
+    for (int n = 0; n < 100000; ++n) {
+        const LineWalk walk = lineWalk(anywhere(random), anywhere(random), anywhere(random), anywhere(random));
+        ASSERT_LE(walk.last - walk.first, kScreenWidth) << n;
+    }
+    const LineWalk far = lineWalk(INT_MIN, 100, INT_MAX, 100);
+    EXPECT_EQ(far.first, -static_cast<long long>(INT_MIN));
+    EXPECT_EQ(far.last, far.first + kScreenWidth - 1);
+    EXPECT_GT(lineWalk(0, 300, 319, 400).first, lineWalk(0, 300, 319, 400).last);  // wholly below
 }
 
 }  // namespace

@@ -120,6 +120,8 @@ TEST(TuneNotation, MalformedTunesAreIllegalFunctionCalls) {
         "t255l64a...",                             // 5 units: the third dot would add nothing
         "o", "o;", "oc", "o>", "l", "l c", "t", "n", "n;", "p", "p.",  // missing numbers
         "l0", "l65", "t31", "t256", "n85", "n-1", "p0", "p65", "a65", "a12345",
+        "c65535", "a65536", "p65535", "l65535",    // five-digit numbers do not wrap into range
+        "mlc65535",                                // (this one once queued a note without end)
         "x", "h", "1", ";", "#", "a;;", "m", "mx", "mfx",  // no such command
     };
     for (const char* tune : bad) {

@@ -53,6 +53,8 @@ TEST(ReplayScriptTest, UnreadableLinesAreNamed) {
         {"click middle 1 1\n", "line 1: click"},
         {"wait -1\n", "line 1: wait"},
         {"wait soon\n", "line 1: wait"},
+        {"wait 1e300\n", "line 1: wait takes at most 3600 seconds"},  // once never ended
+        {"wait 3600.5\n", "line 1: wait takes at most"},
         {"snap screen.bmp\n", "line 1: snap"},
         {"alt f2\n", "line 1: alt"},
         {"ext 300\n", "line 1: ext"},

@@ -15,6 +15,8 @@ namespace {
 
 // A program that stops asking for input for this long is taken to be stuck.
 constexpr double kStallMs = 600.0 * 1000.0;
+// The longest `wait` a script may ask for: an hour, far beyond any screen's pause.
+constexpr double kLongestWaitSeconds = 3600.0;
 
 const std::map<std::string, int>& keyNames() {
     static const std::map<std::string, int> names = {
@@ -137,8 +139,14 @@ bool parseLine(std::string_view text, ScriptLine& line, std::string& error) {
             std::istringstream in(args[0]);
             if (!(in >> seconds) || !in.eof()) seconds = -1;
         }
-        if (seconds < 0) {
+        if (!(seconds >= 0)) {
             error = "wait takes a number of seconds";
+            return false;
+        }
+        // Program time passes in small steps, so an absurd wait would never end.
+        if (seconds > kLongestWaitSeconds) {
+            error = "wait takes at most " + std::to_string(static_cast<int>(kLongestWaitSeconds)) +
+                    " seconds (an hour of program time)";
             return false;
         }
         line.op = ScriptLine::Op::wait;
