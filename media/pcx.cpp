@@ -8,9 +8,6 @@ namespace {
 
 int word(std::span<const std::uint8_t> data, std::size_t at) { return data[at] | (data[at + 1] << 8); }
 
-// Far beyond any picture of this screen; a header asking for more is damaged.
-constexpr int kMaxSide = 4096;
-
 }  // namespace
 
 std::optional<PcxHeader> readPcxHeader(std::span<const std::uint8_t> data) {
@@ -32,48 +29,56 @@ std::optional<PcxHeader> readPcxHeader(std::span<const std::uint8_t> data) {
     return h;
 }
 
+PcxDecoder::PcxDecoder(const PcxHeader& header) {
+    const int width = header.width();
+    const int height = header.height();
+    if (header.encoding != 1 || header.bitsPerPixel != 2 || header.planes != 1) return;
+    if (width <= 0 || height <= 0 || width > kPcxMaxWidth || height > kPcxMaxHeight) return;
+    lineBytes_ = static_cast<std::size_t>(header.bytesPerLine);
+    usedBytes_ = static_cast<std::size_t>((width + 3) / 4);
+    if (lineBytes_ < usedBytes_) return;
+    total_ = lineBytes_ * static_cast<std::size_t>(height);
+    image_ = PcxImage{header, width, height, {}};
+    image_.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    accepted_ = true;
+}
+
+// `count` bytes of the line stream; runs may carry over from one line to the next.
+void PcxDecoder::put(std::uint8_t byte, std::size_t count) {
+    count = std::min(count, total_ - produced_);
+    for (; count > 0; --count, ++produced_) {
+        const std::size_t row = produced_ / lineBytes_, column = produced_ % lineBytes_;
+        if (column >= usedBytes_) continue;  // padding at the end of a line
+        const std::size_t first = column * 4;
+        for (std::size_t i = 0; i < 4 && first + i < static_cast<std::size_t>(image_.width); ++i) {
+            const int shift = 6 - 2 * static_cast<int>(i);  // leftmost pixel in the two highest bits
+            image_.pixels[row * static_cast<std::size_t>(image_.width) + first + i] =
+                static_cast<std::uint8_t>((byte >> shift) & 3);
+        }
+    }
+}
+
+void PcxDecoder::feed(std::span<const std::uint8_t> bytes) {
+    for (std::uint8_t b : bytes) {
+        if (!accepted_ || produced_ == total_) return;
+        if (pendingCount_ >= 0) {
+            put(b, static_cast<std::size_t>(pendingCount_));
+            pendingCount_ = -1;
+        } else if ((b & 0xC0) == 0xC0) {
+            pendingCount_ = b & 0x3F;
+        } else {
+            put(b, 1);
+        }
+    }
+}
+
 std::optional<PcxImage> decodePcx(std::span<const std::uint8_t> data) {
     auto header = readPcxHeader(data);
-    if (!header || header->encoding != 1 || header->bitsPerPixel != 2 || header->planes != 1)
-        return std::nullopt;
-    const int width = header->width();
-    const int height = header->height();
-    const int lineBytes = header->bytesPerLine;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || lineBytes * 4 < width)
-        return std::nullopt;
-
-    // Runs may carry over from one line to the next, so the lines are one stream.
-    const std::size_t total = static_cast<std::size_t>(lineBytes) * static_cast<std::size_t>(height);
-    // A byte pair of the data gives at most 63 bytes: a header asking for more
-    // than the file can hold is damaged, and is refused before anything is reserved.
-    if (total > (data.size() - kPcxHeaderSize) * 63) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(total);
-    std::size_t at = kPcxHeaderSize;
-    while (bytes.size() < total) {
-        if (at >= data.size()) return std::nullopt;
-        std::uint8_t b = data[at++];
-        std::size_t count = 1;
-        if ((b & 0xC0) == 0xC0) {
-            if (at >= data.size()) return std::nullopt;
-            count = b & 0x3F;
-            b = data[at++];
-        }
-        count = std::min(count, total - bytes.size());
-        bytes.insert(bytes.end(), count, b);
-    }
-
-    PcxImage image{*header, width, height, {}};
-    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* line = bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(lineBytes);
-        for (int x = 0; x < width; ++x) {
-            int shift = 6 - 2 * (x % 4);  // leftmost pixel in the two highest bits
-            image.pixels[static_cast<std::size_t>(y * width + x)] =
-                static_cast<std::uint8_t>((line[x / 4] >> shift) & 3);
-        }
-    }
-    return image;
+    if (!header) return std::nullopt;
+    PcxDecoder decoder(*header);
+    decoder.feed(data.subspan(kPcxHeaderSize));
+    if (!decoder.complete()) return std::nullopt;
+    return decoder.take();
 }
 
 }  // namespace tolimbo

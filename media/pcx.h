@@ -46,8 +46,41 @@ struct PcxImage {
     std::vector<std::uint8_t> pixels;  // width x height colour indices 0-3, row by row
 };
 
-// The whole image; nothing when it is not a run-length 2-bit one-plane image, or
-// the data ends before the last row.
+// The largest image decoded: the screen's. A header asking for more is no
+// picture for this screen, and the decoder's memory never exceeds it.
+constexpr int kPcxMaxWidth = 320;
+constexpr int kPcxMaxHeight = 200;
+
+// Decodes the run-length data that follows the header, fed in pieces as they
+// are read, so that reading stops as soon as the image is complete: a file
+// longer than its image is never read to its end. Its memory is the image's.
+class PcxDecoder {
+public:
+    explicit PcxDecoder(const PcxHeader& header);
+    // False when the header asks for an image this decoder does not take: not
+    // run-length coded 2-bit pixels in one plane, larger than the screen, or
+    // lines too short for their pixels.
+    bool accepted() const { return accepted_; }
+    // Takes the next bytes of the data; those after the image's end are ignored.
+    void feed(std::span<const std::uint8_t> bytes);
+    bool complete() const { return accepted_ && produced_ == total_; }
+    // The image, once complete.
+    PcxImage take() { return std::move(image_); }
+
+private:
+    void put(std::uint8_t byte, std::size_t count);
+
+    PcxImage image_;
+    bool accepted_ = false;
+    std::size_t lineBytes_ = 0;
+    std::size_t usedBytes_ = 0;  // of each line: the rest is padding
+    std::size_t total_ = 0;      // bytes of all lines
+    std::size_t produced_ = 0;
+    int pendingCount_ = -1;      // a run's count byte came last: its data byte is next
+};
+
+// The whole image; nothing when it is not one the decoder takes, or the data
+// ends before the last row.
 std::optional<PcxImage> decodePcx(std::span<const std::uint8_t> data);
 
 inline std::span<const std::uint8_t> asBytes(std::string_view text) {

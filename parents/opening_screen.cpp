@@ -1,5 +1,8 @@
 #include "parents/opening_screen.h"
 
+#include <algorithm>
+#include <string>
+
 #include "parents/text_rows.h"
 #include "state/input_polling.h"
 #include "state/program.h"
@@ -38,9 +41,36 @@ constexpr NoticeLine kNotice[] = {
     {24, 1, "Have fun!"},
 };
 
+constexpr int kFirstReplacedRow = 16;
+constexpr int kLastReplacedRow = 21;
+constexpr int kReplacedWidth = 79;
+
+// A paragraph cut into rows between words.
+std::vector<std::string> wrapped(std::string text, std::size_t width) {
+    std::vector<std::string> rows;
+    while (text.size() > width) {
+        std::size_t cut = text.rfind(' ', width);
+        if (cut == std::string::npos || cut == 0) cut = width;
+        rows.push_back(text.substr(0, cut));
+        text.erase(0, text[cut] == ' ' ? cut + 1 : cut);
+    }
+    rows.push_back(text);
+    return rows;
+}
+
+// The notice rows for the replaced files: the parent must know what happened
+// and where the old file is before anything else is shown.
+std::vector<std::string> replacedRows(const std::vector<ReplacedFile>& replaced) {
+    std::vector<std::string> rows;
+    for (const ReplacedFile& r : replaced)
+        for (std::string& row : wrapped(replacedFileNotice(r), kReplacedWidth)) rows.push_back(std::move(row));
+    rows.resize(std::min<std::size_t>(rows.size(), kLastReplacedRow - kFirstReplacedRow + 1));
+    return rows;
+}
+
 }  // namespace
 
-void showOpeningScreen(Program& program) {
+void showOpeningScreen(Program& program, const std::vector<ReplacedFile>& replaced) {
     Screen& s = program.screen;
     s.selectScreen(ScreenKind::text);
     s.setTextWidth(80);
@@ -48,12 +78,16 @@ void showOpeningScreen(Program& program) {
     s.moveCursor(1, 22);
     s.printText("Welcome to Tolimbo", Ending::newline);
     s.printText("", Ending::newline);
+    const std::vector<std::string> replacedText = replacedRows(replaced);
     for (const NoticeLine& line : kNotice) {
+        if (!replacedText.empty() && line.row >= kFirstReplacedRow && line.row <= kLastReplacedRow) continue;
         int fg = line.row == 22 ? 0 : line.row >= 23 ? 15 : 7;
         int bg = line.row == 22 ? 4 : 0;
         // Row 24 ends without a new line, so that nothing scrolls.
         printAt(s, line.row, line.column, fg, bg, line.text, line.row == 24 ? Ending::none : Ending::newline);
     }
+    for (std::size_t i = 0; i < replacedText.size(); ++i)
+        printAt(s, kFirstReplacedRow + static_cast<int>(i), 1, 14, 0, replacedText[i]);
     printAt(s, 25, 29, 0, 4, " HIT ANY KEY TO CONTINUE ", Ending::none);
     s.setTextColours(15, 0);
     InputEvent event;  // any key or button; what it was does not matter

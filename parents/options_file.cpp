@@ -6,13 +6,15 @@
 #include <vector>
 
 #include "media/fatal.h"
+#include "parents/data_file_text.h"
 
 namespace tolimbo {
 
 namespace {
 
-constexpr const char* kReadName = "NUMBLEVL.kbx";
-constexpr const char* kWriteName = "numblevl.kbx";  // the same file: names are found whatever their case
+// Read and written under this name, or under the name the file has on disk
+// whatever its case ("numblevl.kbx"): the same file either way.
+constexpr const char* kFileName = "NUMBLEVL.kbx";
 constexpr int kZone = 14;
 
 // A number as the program writes it everywhere: sign blank or "-", digits, one blank.
@@ -78,12 +80,11 @@ std::string optionsLine(const Options& options) {
     return line + "\r\n";
 }
 
-void loadOptions(Files& files, Options& options) {
-    auto text = files.readAll(kReadName);
-    if (!text) fatalError("File not found", kReadName);
-    auto numbers = readNumbers(*text, 7);
-    if (numbers.size() < 7) fatalError("Input past end of file", kReadName);
+std::optional<Options> parseOptions(std::string_view text) {
+    auto numbers = readNumbers(withoutByteOrderMark(text), 7);
+    if (numbers.size() < 7) return std::nullopt;
 
+    Options options;
     const Options shipped = shippedOptions();
     // A field outside its range (a hand-edited file) gets the shipped value:
     // the screens and play index their tables by these numbers.
@@ -98,11 +99,26 @@ void loadOptions(Files& files, Options& options) {
     take(4, options.fingerSpellOn, shipped.fingerSpellOn, range(0, 1));
     take(5, options.level, shipped.level, range(1, 6));
     take(6, options.songsOn, shipped.songsOn, range(0, 1));
+    return options;
+}
+
+std::string optionsFileName(Files& files) { return files.lookup(kFileName).value_or(kFileName); }
+
+void loadOptions(Files& files, Options& options) {
+    const std::string name = optionsFileName(files);
+    auto text = files.read(name, 0, kOptionsFileLimit);
+    if (!text) fatalError(files.readFailure(), name);
+    auto parsed = parseOptions(*text);
+    if (!parsed) fatalError("Input past end of file", name);
+    const int mouseFlag = options.mouseFlag;
+    options = *parsed;
+    options.mouseFlag = mouseFlag;
     options.wordRotation = 2;
 }
 
 void saveOptions(Files& files, const Options& options) {
-    if (!files.writeAll(kWriteName, optionsLine(options))) fatalError(files.writeFailure(), kWriteName);
+    const std::string name = optionsFileName(files);
+    if (!files.writeAll(name, optionsLine(options))) fatalError(files.writeFailure(), name);
 }
 
 }  // namespace tolimbo

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "media/fatal.h"
+#include "parents/data_file_text.h"
 
 namespace tolimbo {
 
@@ -37,15 +38,13 @@ const std::string& personalEntry(const PersonalEntries& entries, int n) {
     return personalEntry(const_cast<PersonalEntries&>(entries), n);
 }
 
-void loadPersonalWords(Files& files, PersonalEntries& entries) {
-    auto text = files.readAll(kFileName);
-    if (!text) fatalError("File not found", kFileName);
-    std::string_view rest(*text);
+std::optional<PersonalEntries> parsePersonalWords(std::string_view text) {
+    std::string_view rest = withoutByteOrderMark(text);
     if (auto eof = rest.find('\x1a'); eof != std::string_view::npos) rest = rest.substr(0, eof);  // DOS end of file
 
     PersonalEntries loaded;
     for (int n = 1; n <= 25; ++n) {
-        if (rest.empty()) fatalError("Input past end of file", kFileName);
+        if (rest.empty()) return std::nullopt;
         std::size_t end = rest.find_first_of("\r\n");
         std::string_view line = rest.substr(0, end);
         if (end == std::string_view::npos) {
@@ -60,13 +59,25 @@ void loadPersonalWords(Files& files, PersonalEntries& entries) {
         personalEntry(loaded, n) = first == std::string_view::npos ? std::string() : std::string(line.substr(first));
     }
     loaded.personalInitials = personalInitials(loaded);
-    entries = std::move(loaded);
+    return loaded;
+}
+
+std::string personalWordsFileName(Files& files) { return files.lookup(kFileName).value_or(kFileName); }
+
+void loadPersonalWords(Files& files, PersonalEntries& entries) {
+    const std::string name = personalWordsFileName(files);
+    auto text = files.read(name, 0, kPersonalFileLimit);
+    if (!text) fatalError(files.readFailure(), name);
+    auto loaded = parsePersonalWords(*text);
+    if (!loaded) fatalError("Input past end of file", name);
+    entries = std::move(*loaded);
 }
 
 void savePersonalWords(Files& files, const PersonalEntries& entries) {
     std::string text;
     for (int n = 1; n <= 25; ++n) text += personalEntry(entries, n) + "\r\n";
-    if (!files.writeAll(kFileName, text)) fatalError(files.writeFailure(), kFileName);
+    const std::string name = personalWordsFileName(files);
+    if (!files.writeAll(name, text)) fatalError(files.writeFailure(), name);
 }
 
 }  // namespace tolimbo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "media/pcx.h"
 
@@ -35,18 +36,38 @@ void drawImage(Screen& screen, const PcxImage& image, int left, int top) {
     }
 }
 
-// Shows the file if it is a readable 320x200 image; false otherwise.
+// Pieces in which a picture file is read: a whole 320x200 image is seldom more
+// than two of them.
+constexpr std::size_t kReadPiece = 16 * 1024;
+
+}  // namespace
+
+std::optional<PcxImage> readPictureFile(Files& files, const std::string& fileName) {
+    const auto headerBytes = files.read(fileName, 0, kPcxHeaderSize);
+    if (!headerBytes) return std::nullopt;
+    const auto header = readPcxHeader(asBytes(*headerBytes));
+    if (!header || header->horizontalResolution != 320 || header->verticalResolution != 200) return std::nullopt;
+    PcxDecoder decoder(*header);
+    for (std::size_t at = kPcxHeaderSize; decoder.accepted() && !decoder.complete();) {
+        const auto piece = files.read(fileName, at, kReadPiece);
+        if (!piece || piece->empty()) return std::nullopt;  // ends before its last row: damaged
+        decoder.feed(asBytes(*piece));
+        at += piece->size();
+    }
+    if (!decoder.complete()) return std::nullopt;
+    return decoder.take();
+}
+
+namespace {
+
+// Shows the file if it is a readable 320x200 image; false otherwise. A damaged
+// image shows nothing at all, so the built-in picture can stand in.
 bool displayPictureFile(Program& program, const std::string& fileName) {
-    auto data = program.platform.files.readAll(fileName);
-    if (!data) return false;
-    auto header = readPcxHeader(asBytes(*data));
-    if (!header || header->horizontalResolution != 320 || header->verticalResolution != 200) return false;
-    // A damaged image shows nothing at all, so the built-in picture can stand in.
-    auto image = decodePcx(asBytes(*data));
+    const auto image = readPictureFile(program.platform.files, fileName);
     if (!image) return false;
     int left = 160 - image->width / 2;
     int top = std::max(0, 78 - image->height / 2);
-    program.screen.setGraphicsColours(header->background(), header->cgaPalette());
+    program.screen.setGraphicsColours(image->header.background(), image->header.cgaPalette());
     drawImage(program.screen, *image, left, top);
     return true;
 }

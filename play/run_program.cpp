@@ -37,7 +37,9 @@ void startUp(Program& program) {
     play.figure = FigureColours{1, 2, 3, 3, 3, 3, 2, 2};
     program.options.mouseFlag = detectMouse(program.platform.mouse);
     buildWordTable(program.words);
-    showOpeningScreen(program);
+    // Before anything is read: a damaged data file would otherwise stop every start.
+    const std::vector<ReplacedFile> replaced = replaceDamagedDataFiles(program.platform.files);
+    showOpeningScreen(program, replaced);
     play.request = request::hello;
     runParentsControls(program, 1);
     play.halfTurn = 3.1418f;

@@ -67,5 +67,42 @@ TEST(PcxTest, DamagedOrForeignImagesAreRefused) {
     EXPECT_TRUE(readPcxHeader(asBytes(eightBit)));  // a header all the same
 }
 
+// A crafted header once made the decoder reserve what its lines asked for
+// (268 MB); now an image larger than the screen is no picture for it, and
+// padding at the end of lines costs no memory.
+TEST(PcxTest, ImagesLargerThanTheScreenAreRefusedAndPaddingIsSkipped) {
+    std::string wide = encodePcx(picture(321, 1, std::vector<std::uint8_t>(321, 1)));
+    std::string tall = encodePcx(picture(1, 201, std::vector<std::uint8_t>(201, 1)));
+    std::string full = encodePcx(picture(320, 200, std::vector<std::uint8_t>(64000, 2)));
+    EXPECT_FALSE(decodePcx(asBytes(wide)));
+    EXPECT_FALSE(decodePcx(asBytes(tall)));
+    ASSERT_TRUE(decodePcx(asBytes(full)));
+
+    // 4 pixels, but lines of 65,535 bytes: one run of 63 bytes per 2 bytes of data.
+    std::string padded = encodePcx(picture(4, 2, std::vector<std::uint8_t>(8, 0)));
+    padded.resize(kPcxHeaderSize);
+    padded[66] = static_cast<char>(0xFF);
+    padded[67] = static_cast<char>(0xFF);
+    for (int i = 0; i < 2 * 65535 / 63 + 1; ++i) padded += "\xFF\x1B";  // 00 01 10 11
+    auto image = decodePcx(asBytes(padded));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, (std::vector<std::uint8_t>{0, 1, 2, 3, 0, 1, 2, 3}));
+}
+
+TEST(PcxTest, DataFedInPiecesDecodesAsAWhole) {
+    PcxPicture p = picture(9, 3, {0, 1, 2, 3, 3, 2, 1, 0, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3, 0, 0, 0, 0, 0, 0, 0, 3});
+    const std::string bytes = encodePcx(p);
+    for (std::size_t piece : {1u, 2u, 3u, 7u}) {
+        auto header = readPcxHeader(asBytes(bytes));
+        ASSERT_TRUE(header);
+        PcxDecoder decoder(*header);
+        ASSERT_TRUE(decoder.accepted());
+        for (std::size_t at = kPcxHeaderSize; at < bytes.size() && !decoder.complete(); at += piece)
+            decoder.feed(asBytes(std::string_view(bytes).substr(at, piece)));
+        ASSERT_TRUE(decoder.complete()) << piece;
+        EXPECT_EQ(decoder.take().pixels, p.pixels) << piece;
+    }
+}
+
 }  // namespace
 }  // namespace tolimbo

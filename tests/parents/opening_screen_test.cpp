@@ -43,5 +43,24 @@ TEST_F(OpeningScreen, AClickEndsItOnlyWithAMouse) {
     show();
 }
 
+TEST_F(OpeningScreen, ReplacedDataFilesAreToldWithWhereTheOldOnesAre) {
+    const std::vector<ReplacedFile> replaced = {{"NUMBLEVL.kbx", "NUMBLEVL.kbx.damaged"},
+                                                {"personal.kbx", "personal.kbx.damaged"}};
+    host.then([&](HeadlessHost&) {
+        std::string notice;
+        for (int r = 16; r <= 21; ++r) notice += trimmed(r) + " ";
+        EXPECT_EQ(notice.find("NUMBLEVL.kbx could not be read"), 0u) << notice;
+        EXPECT_NE(notice.find("kept as NUMBLEVL.kbx.damaged"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("personal.kbx could not be read"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("kept as personal.kbx.damaged"), std::string::npos) << notice;
+        EXPECT_EQ(attr(16, 1), attrOf(14, 0));
+        EXPECT_EQ(trimmed(1), std::string(21, ' ') + "Welcome to Tolimbo");  // nothing scrolled
+        EXPECT_EQ(trimmed(25), std::string(28, ' ') + " HIT ANY KEY TO CONTINUE");
+    });
+    host.key('x');
+    showOpeningScreen(program, replaced);
+    EXPECT_TRUE(host.scriptDone());
+}
+
 }  // namespace
 }  // namespace tolimbo::testing

@@ -118,8 +118,41 @@ TEST(OptionsFile, MissingOrShortFileEndsNamingTheFile) {
         files.files["numblevl.KBX"] = text;
         ProgramExit shortFile = exitOf([&] { loadOptions(files, o); });
         EXPECT_EQ(shortFile.message, "Input past end of file") << text;
-        EXPECT_EQ(shortFile.file, "NUMBLEVL.kbx");
+        EXPECT_EQ(shortFile.file, "numblevl.KBX");  // as it is on disk
     }
+}
+
+// A file that is there but cannot be read was once reported as "File not found".
+TEST(OptionsFile, UnreadableFileEndsNamingItsCondition) {
+    MemoryFiles files;
+    files.files["NUMBLEVL.KBX"] = " 0 2 6 1 0 4 1\r\n";
+    files.unreadable.insert("NUMBLEVL.KBX");
+    Options o;
+    ProgramExit e = exitOf([&] { loadOptions(files, o); });
+    EXPECT_EQ(e.message, "Permission denied");
+    EXPECT_EQ(e.file, "NUMBLEVL.KBX");
+}
+
+// An editor that marks UTF-8 files once made the first option read as 1.
+TEST(OptionsFile, LeadingByteOrderMarkIsSkipped) {
+    MemoryFiles files;
+    files.files["NUMBLEVL.kbx"] = "\xEF\xBB\xBF" + optionsLine(storedOptions(0, 1, 6, 0, 1, 4, 0));
+    Options o;
+    loadOptions(files, o);
+    EXPECT_EQ(optionsLine(o), optionsLine(storedOptions(0, 1, 6, 0, 1, 4, 0)));
+    files.files["NUMBLEVL.kbx"] = "\xEF\xBB\xBF" "2,1,4,1,0,3,1";
+    loadOptions(files, o);
+    EXPECT_EQ(optionsLine(o), optionsLine(storedOptions(2, 1, 4, 1, 0, 3, 1)));
+}
+
+// A huge file is read only as far as seven numbers can reach, not into memory whole.
+TEST(OptionsFile, HugeFileIsReadOnlyAsFarAsTheFormatReaches) {
+    MemoryFiles files;
+    files.files["NUMBLEVL.kbx"] = optionsLine(storedOptions(0, 2, 6, 1, 0, 4, 1)) + std::string(20'000'000, ' ');
+    Options o;
+    loadOptions(files, o);
+    EXPECT_EQ(o.level, 4);
+    EXPECT_LE(files.bytesRead, 4096u);
 }
 
 TEST(OptionsFile, FullDiskEndsAndKeepsTheOldFile) {
@@ -128,7 +161,7 @@ TEST(OptionsFile, FullDiskEndsAndKeepsTheOldFile) {
     files.diskFull = true;
     ProgramExit e = exitOf([&] { saveOptions(files, storedOptions(0, 2, 6, 1, 0, 4, 1)); });
     EXPECT_EQ(e.message, "Disk full");
-    EXPECT_EQ(e.file, "numblevl.kbx");
+    EXPECT_EQ(e.file, "NUMBLEVL.kbx");  // the name on disk, not the one the program writes with
     EXPECT_EQ(files.files["NUMBLEVL.kbx"], "old");
     files.failure = "Permission denied";  // the condition the files report is the one named
     EXPECT_EQ(exitOf([&] { saveOptions(files, storedOptions(0, 2, 6, 1, 0, 4, 1)); }).message, "Permission denied");

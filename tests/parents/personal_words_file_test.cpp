@@ -106,5 +106,34 @@ TEST(PersonalWordsFile, MissingShortOrUnwritableFileEndsNamingIt) {
     EXPECT_EQ(message([&] { savePersonalWords(files, e); }), "Permission denied");
 }
 
+// An editor that marks UTF-8 files once put the mark before the child's name,
+// so the name was never offered for its letter.
+TEST(PersonalWordsFile, LeadingByteOrderMarkIsSkipped) {
+    MemoryFiles files;
+    files.files["personal.kbx"] = "\xEF\xBB\xBF" + sampleFile();
+    PersonalEntries e;
+    loadPersonalWords(files, e);
+    EXPECT_EQ(e.personalWords[0], "mary");
+    EXPECT_EQ(e.personalInitials[0], 'M');
+}
+
+TEST(PersonalWordsFile, UnreadableOrHugeFileIsHandledByWhatIsThere) {
+    MemoryFiles files;
+    files.files["PERSONAL.KBX"] = sampleFile() + std::string(20'000'000, 'x');
+    PersonalEntries e;
+    loadPersonalWords(files, e);
+    EXPECT_EQ(e.birthDate, "12/05/2019");
+    EXPECT_LE(files.bytesRead, 64u * 1024);  // not the whole file into memory
+
+    files.unreadable.insert("PERSONAL.KBX");
+    try {
+        loadPersonalWords(files, e);
+        ADD_FAILURE() << "read an unreadable file";
+    } catch (const ProgramExit& x) {
+        EXPECT_EQ(x.message, "Permission denied");
+        EXPECT_EQ(x.file, "PERSONAL.KBX");  // as on disk
+    }
+}
+
 }  // namespace
 }  // namespace tolimbo

@@ -2,6 +2,7 @@
 
 #include "play/key_dispatch.h"
 #include "play/picture_files.h"
+#include "tests/support/memory_files.h"
 #include "tests/support/play_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "tools/common/pcx_writer.h"
@@ -91,6 +92,28 @@ TEST_F(PictureFileDisplayTest, PersonalWordPictureReplacesTheBuiltInOne) {
     for (int y = 155; y < 190; ++y)
         for (int x = 0; x < kScreenWidth; ++x) ink += v.pixel(x, y) != 2;
     EXPECT_GT(ink, 0);
+}
+
+// A 1 GB picture file was once read whole at every press of its letter.
+TEST(PictureFileRead, OnlyTheHeaderAndTheImageAreRead) {
+    testing::MemoryFiles files;
+    PcxPicture p;
+    p.width = 16;
+    p.height = 4;
+    p.pixels.assign(64, 1);
+    files.files["MARY.p11"] = encodePcx(p) + std::string(30'000'000, '\xC1');
+    auto image = readPictureFile(files, "mary.p11");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixels, p.pixels);
+    EXPECT_LE(files.bytesRead, 64u * 1024);
+
+    // Damaged: a header asking for more than the screen, or data that ends early.
+    files.files["MARY.p11"][8] = static_cast<char>(0x40);  // xmax 320: 321 wide
+    files.files["MARY.p11"][9] = static_cast<char>(0x01);
+    EXPECT_FALSE(readPictureFile(files, "mary.p11"));
+    files.files["MARY.p11"] = encodePcx(p).substr(0, kPcxHeaderSize + 3);
+    EXPECT_FALSE(readPictureFile(files, "mary.p11"));
+    EXPECT_FALSE(readPictureFile(files, "none.p11"));
 }
 
 }  // namespace

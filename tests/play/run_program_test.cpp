@@ -132,6 +132,26 @@ TEST_F(SessionTest, MissingOptionsFileEndsBeforeAnyGreeting) {
     EXPECT_NE(h.video.kind, ScreenKind::graphics);
 }
 
+// A personal-words file cut short once stopped every start, for good.
+TEST_F(SessionTest, DamagedFileIsReplacedAndTheSessionGoesOn) {
+    writeFiles();
+    temp.write("personal.kbx", "Ann\r\n");
+    host = std::make_unique<HeadlessHost>(temp.path().string());
+    ReplayScript script;
+    std::string error;
+    ASSERT_TRUE(parseReplayScript("snap " + (temp.path() / "opening.txt").string() + "\nkey space\nkey enter\n",
+                                  script, error))
+        << error;
+    // The snap runs at the opening screen's wait.
+    ReplayResult r = runReplay(*host, script, [](Platform& p) { runProgram(p); });
+    EXPECT_TRUE(r.waiting) << describeReplayResult(r);
+    EXPECT_EQ(temp.read("personal.kbx.damaged"), "Ann\r\n");
+    std::string empty;
+    for (int i = 0; i < 25; ++i) empty += "\r\n";
+    EXPECT_EQ(temp.read("personal.kbx"), empty);
+    EXPECT_NE(temp.read("opening.txt").find("personal.kbx.damaged"), std::string::npos) << temp.read("opening.txt");
+}
+
 TEST_F(SessionTest, KeysPressedWhileDrawingAreLostButF8IsKept) {
     options.level = 1;
     Pixels letterA = screenAfter("key a\n");
