@@ -81,4 +81,27 @@ std::optional<PcxImage> decodePcx(std::span<const std::uint8_t> data) {
     return decoder.take();
 }
 
+namespace {
+
+// Pieces in which a file is read: a whole 320x200 image is seldom more than two.
+constexpr std::size_t kReadPiece = 16 * 1024;
+
+}  // namespace
+
+std::optional<PcxImage> readPcxFile(Files& files, const std::string& name) {
+    const auto headerBytes = files.read(name, 0, kPcxHeaderSize);
+    if (!headerBytes) return std::nullopt;
+    const auto header = readPcxHeader(asBytes(*headerBytes));
+    if (!header) return std::nullopt;
+    PcxDecoder decoder(*header);
+    for (std::size_t at = kPcxHeaderSize; decoder.accepted() && !decoder.complete();) {
+        const auto piece = files.read(name, at, kReadPiece);
+        if (!piece || piece->empty()) return std::nullopt;  // ends before its last row: damaged
+        decoder.feed(asBytes(*piece));
+        at += piece->size();
+    }
+    if (!decoder.complete()) return std::nullopt;
+    return decoder.take();
+}
+
 }  // namespace tolimbo

@@ -4,9 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace tolimbo {
 
@@ -82,6 +85,11 @@ private:
 // The whole image; nothing when it is not one the decoder takes, or the data
 // ends before the last row.
 std::optional<PcxImage> decodePcx(std::span<const std::uint8_t> data);
+
+// A PCX file read header first, then only as far as the image it declares
+// (in pieces, never the whole file); nothing when it cannot be read, is no
+// image the decoder takes, or ends before its last row.
+std::optional<PcxImage> readPcxFile(Files& files, const std::string& name);
 
 inline std::span<const std::uint8_t> asBytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

@@ -8,6 +8,8 @@ namespace {
 
 std::span<const std::uint8_t> bytesOf(const std::string& text) { return asBytes(text); }
 
+constexpr std::size_t kLargestLibraryBytes = 8 * 1024 * 1024;
+
 // The display type a PCX header is made for: only the 320x200 four-colour screen.
 int displayTypeOf(const PcxHeader& header) {
     if (header.bitsPerPixel == 2 && header.planes == 1 && header.horizontalResolution == 320) return kCgaDisplayType;
@@ -64,7 +66,9 @@ int PcxKit::openLibrary(int kind, const std::string& fileName, LibraryHandle& ha
     if (kind != kStandAloneLibrary) return kKitRefused;
     handle.blockEntries = directoryBytes / kDirectoryEntrySize;
     if (handle.blockEntries == 0) return kKitRefused;
-    auto data = files_.readAll(fileName);
+    // Far more than the two hand libraries hold: a huge file is not read whole
+    // at every letter (members beyond this are not found).
+    auto data = files_.read(fileName, 0, kLargestLibraryBytes);
     if (!data) return kKitNoFile;
     handle.bytes = std::move(*data);
     handle.library = openPictureLibrary(bytesOf(handle.bytes));
@@ -147,14 +151,16 @@ int PcxKit::closeLibrary(LibraryHandle& handle) {
     return kKitOk;
 }
 
+// A single file's header and palette are its first 128 bytes; its image is read
+// only as far as the header says it reaches.
 int PcxKit::fileHeader(const std::string& fileName, PcxHeaderBytes& header) {
-    auto data = files_.readAll(fileName);
+    auto data = files_.read(fileName, 0, kPcxHeaderSize);
     if (!data) return kKitNoFile;
     return headerOf(bytesOf(*data), header);
 }
 
 int PcxKit::filePalette(int type, const std::string& fileName, KitPalette& palette) {
-    auto data = files_.readAll(fileName);
+    auto data = files_.read(fileName, 0, kPcxHeaderSize);
     if (!data) return kKitNoFile;
     return paletteOf(type, bytesOf(*data), palette);
 }
@@ -167,9 +173,13 @@ int PcxKit::setPalette(const KitPalette& palette) {
 }
 
 int PcxKit::displayFile(const std::string& fileName, int x, int y, int page) {
-    auto data = files_.readAll(fileName);
-    if (!data) return kKitNoFile;
-    return display(bytesOf(*data), x, y, page);
+    if (displayType_ < 0) return kKitNoDisplay;
+    if (page != 0) return kKitRefused;
+    if (!files_.lookup(fileName)) return kKitNoFile;
+    auto image = readPcxFile(files_, fileName);
+    if (!image) return kKitBadImage;
+    drawPcxImage(screen_, *image, x, y);
+    return kKitOk;
 }
 
 }  // namespace tolimbo

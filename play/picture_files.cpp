@@ -36,26 +36,15 @@ void drawImage(Screen& screen, const PcxImage& image, int left, int top) {
     }
 }
 
-// Pieces in which a picture file is read: a whole 320x200 image is seldom more
-// than two of them.
-constexpr std::size_t kReadPiece = 16 * 1024;
-
 }  // namespace
 
 std::optional<PcxImage> readPictureFile(Files& files, const std::string& fileName) {
+    // The header alone first: a file of another resolution is not read further.
     const auto headerBytes = files.read(fileName, 0, kPcxHeaderSize);
     if (!headerBytes) return std::nullopt;
     const auto header = readPcxHeader(asBytes(*headerBytes));
     if (!header || header->horizontalResolution != 320 || header->verticalResolution != 200) return std::nullopt;
-    PcxDecoder decoder(*header);
-    for (std::size_t at = kPcxHeaderSize; decoder.accepted() && !decoder.complete();) {
-        const auto piece = files.read(fileName, at, kReadPiece);
-        if (!piece || piece->empty()) return std::nullopt;  // ends before its last row: damaged
-        decoder.feed(asBytes(*piece));
-        at += piece->size();
-    }
-    if (!decoder.complete()) return std::nullopt;
-    return decoder.take();
+    return readPcxFile(files, fileName);
 }
 
 namespace {
