@@ -35,12 +35,14 @@ class OneFile : public Files {
 public:
     explicit OneFile(std::string path) : path_(std::move(path)) {}
     std::optional<std::string> lookup(const std::string&) override { return "personal.kbx"; }
-    std::optional<std::string> readAll(const std::string&) override {
+    std::optional<std::string> read(const std::string&, std::size_t offset, std::size_t limit) override {
         std::ifstream in(path_, std::ios::binary);
         if (!in) return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        return offset >= text.size() ? std::string() : text.substr(offset, limit);
     }
     bool writeAll(const std::string&, const std::string&) override { return false; }
+    bool rename(const std::string&, const std::string&) override { return false; }
     std::vector<std::string> list(const std::string&) override { return {}; }
 
 private:
