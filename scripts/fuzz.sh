@@ -31,7 +31,7 @@ for t in "${targets[@]}"; do
   seeds=()
   [ -d "$here/fuzz/corpus/$t" ] && seeds=("$here/fuzz/corpus/$t")
   echo "== $t: ${seconds}s"
-  if ! "$build/tolimbo-fuzz-$t" "${args[@]}" "$corpus" "${seeds[@]}" 2>"$build/$t.log"; then
+  if ! "$build/fuzz/tolimbo-fuzz-$t" "${args[@]}" "$corpus" "${seeds[@]}" 2>"$build/$t.log"; then
     tail -40 "$build/$t.log"
     status=1
   fi
