@@ -51,7 +51,7 @@ public:
     // Entries on the queue, the one sounding not included.
     int queuedEntryCount() const;
     // Something is still queued or sounding.
-    bool busy() const;
+    bool busy() const override;
     TuneState& state() { return state_; }
 
     ToneTick tick() override;  // the host's timer

@@ -5,6 +5,7 @@
 // a snowman, grass, dots, lines and a birthday cake.
 #include <string_view>
 
+#include "media/quick_strokes.h"
 #include "pictures/canvas.h"
 
 namespace tolimbo {
@@ -47,19 +48,6 @@ ClockTime clockTimeAt(float seconds);
 // The hand's outline drawn from its wrist point, fingers up, thumb on the
 // left; mirrored, the thumb is on the right. Ends with the pen inside the palm.
 void drawOpenHand(Screen& screen, bool mirrored);
-
-// While it lives, the host may draw the many small strokes of a shower
-// (rain, snow, grass) faster than the strokes of a drawing.
-class QuickStrokes {
-public:
-    explicit QuickStrokes(Screen& screen) : pacer_(screen.platform().pacer) { pacer_.quickStrokes(true); }
-    ~QuickStrokes() { pacer_.quickStrokes(false); }
-    QuickStrokes(const QuickStrokes&) = delete;
-    QuickStrokes& operator=(const QuickStrokes&) = delete;
-
-private:
-    Pacer& pacer_;
-};
 
 // The snowman without the snow.
 void drawSnowman(Screen& screen);

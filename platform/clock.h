@@ -46,8 +46,10 @@ public:
         plotted(pixels);
     }
     // On while a picture repeats a small stroke hundreds of times (rain,
-    // falling snow, a field of grass): a host may charge those strokes a share
-    // of their pixels, so that the whole shower is seen within a few seconds.
+    // falling snow, a field of grass), or while the key panel's letters are
+    // drawn: a host may charge those strokes and fills a share of their
+    // pixels, so that the whole shower is seen within a few seconds and the
+    // panel a child clicked for within a second.
     virtual void quickStrokes(bool on) { (void)on; }
     // Passes of a counted busy loop: time the old machine spent without
     // drawing. A host gives each pass its length; the headless host none.

@@ -19,6 +19,9 @@ class ToneSource {
 public:
     virtual ~ToneSource() = default;
     virtual ToneTick tick() = 0;
+    // Something is queued or sounding; while nothing is, ticks change nothing
+    // until more is queued, so a host may let its timer rest.
+    virtual bool busy() const { return true; }
 };
 
 class Speaker {

@@ -5,6 +5,7 @@
 
 #include "pictures/alphabet_song.h"
 #include "pictures/number_pictures.h"
+#include "media/quick_strokes.h"
 #include "play/key_panel.h"
 #include "play/click_translation.h"
 #include "state/graphics_screen.h"
@@ -91,11 +92,14 @@ LoopStep dispatchEvent(Program& program, const InputEvent& event) {
     InputEvent e = event;
     if (e.kind == kLeftButton) e = translateClick(program.zones, e.x, e.y, program.options, program.play);
     switch (e.kind) {
-    case kRightButton:
+    case kRightButton: {
+        // Drawn quickly: a child who clicked for the panel waits for all of it.
+        QuickStrokes quick(program.screen);
         enterGraphicsScreen(program);
         showPanel(program);
         showNumberPicture(canvasOf(program), kDigitRow, 0, 0);
         return LoopStep::nextCycle;
+    }
     case kOrdinaryKey:
         return handleOrdinaryKey(program, e.code);
     case kExtendedKey:

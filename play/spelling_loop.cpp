@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/draw_string.h"
+#include "media/quick_strokes.h"
 #include "state/mouse.h"
 #include "pictures/picture_dispatch.h"
 #include "play/click_translation.h"
@@ -120,8 +121,11 @@ LoopStep spellingExtendedKey(Program& program, int scanCode) {
     return LoopStep::parentsControls;
 }
 
-// The right button shows the panel, or takes it away; the line stays.
+// The right button shows the panel, or takes it away; the line stays. All of
+// it is drawn quickly: the child who clicked waits for the panel and for the
+// word already typed, drawn again.
 void togglePanel(Program& program) {
+    QuickStrokes quick(program.screen);
     SpellingState& line = program.spelling;
     enterGraphicsScreen(program);
     if (!line.panelShown) {

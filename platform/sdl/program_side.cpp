@@ -27,7 +27,6 @@ ProgramSide::ProgramSide(VideoMemory& video, FrameExchange& frames, KeyBuffer& k
       wake_(wake),
       endProgram_(std::move(endProgram)),
       wakePresenter_(std::move(wakePresenter)),
-      pace_(kOldMachinePace),
       start_(std::chrono::steady_clock::now()) {}
 
 double ProgramSide::seconds() const {
@@ -36,7 +35,7 @@ double ProgramSide::seconds() const {
 
 void ProgramSide::offerFrame() {
     if (frames_.offer(video_)) wakePresenter_();
-    lastOffer_ = seconds();
+    window_.shown(seconds());
 }
 
 void ProgramSide::checkEnd() {
@@ -55,12 +54,12 @@ void ProgramSide::checkEnd() {
     }
 }
 
-// The work common to every wait: keep the screen and a silent speaker up to
+// The work common to every wait: keep the screen and the speaker up to
 // date, then act on a request to end.
 void ProgramSide::between(bool rest) {
     if (rest) std::this_thread::sleep_for(std::chrono::microseconds(sdl_tuning::kIdleSleepMicroseconds));
-    if (seconds() - lastOffer_ >= sdl_tuning::kFrameSeconds) offerFrame();
-    speaker_.runSilentTicks();
+    if (window_.showAtWait(seconds())) offerFrame();
+    speaker_.keepInTime();
     checkEnd();
 }
 
@@ -98,14 +97,27 @@ int ProgramSide::takePresses(MouseButton button) {
     return mouse_.presses[static_cast<int>(button)].exchange(0);
 }
 
-TimeOfDay ProgramSide::now() {
+double ProgramSide::secondsSinceMidnight() {
     auto wall = std::chrono::system_clock::now();
     std::time_t t = std::chrono::system_clock::to_time_t(wall);
     std::tm local{};
     localtime_r(&t, &local);
     std::chrono::duration<double> sinceSecond = wall - std::chrono::system_clock::from_time_t(t);
     double seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec + sinceSecond.count();
-    return timeOfDayAtLastTick(std::clamp(seconds, 0.0, 86399.99));
+    return std::clamp(seconds, 0.0, 86399.99);
+}
+
+TimeOfDay ProgramSide::now() { return timeOfDayAtLastTick(secondsSinceMidnight()); }
+
+// A pause lasts up to the PC clock's first tick at or after its stated time:
+// the old machine's rounding, with an even beat (see tickRoundedPause).
+bool ProgramSide::waitPause(double pauseSeconds) {
+    const double until = seconds() + tickRoundedPause(secondsSinceMidnight(), pauseSeconds);
+    for (double left = until - seconds(); left > 0; left = until - seconds()) {
+        sleepSeconds(std::min(left, sdl_tuning::kPauseSliceSeconds));
+        between(false);
+    }
+    return true;
 }
 
 void ProgramSide::idle() {
@@ -131,17 +143,24 @@ void ProgramSide::idle() {
     between(true);
 }
 
-void ProgramSide::quickStrokes(bool on) { strokeShare_ = on ? sdl_tuning::kQuickStrokeShare : 1.0; }
-
 void ProgramSide::rest(double seconds) {
-    if (seconds >= sdl_tuning::kShortestRestSeconds) {
-        offerFrame();
-        sleepSeconds(seconds);
-        speaker_.runSilentTicks();
-        checkEnd();
-    }
+    if (seconds <= 0) return;
+    if (window_.showBeforeRest()) offerFrame();
+    sleepSeconds(seconds);
+    speaker_.keepInTime();
+    checkEnd();
 }
 
-void ProgramSide::countedLoop(int passes) { rest(passes * sdl_tuning::kBusyLoopPassSeconds); }
+void ProgramSide::motionStep() {
+    sleepSeconds(window_.motionStep(seconds()));
+    offerFrame();
+    speaker_.keepInTime();
+    checkEnd();
+}
+
+void ProgramSide::motionEnded() {
+    window_.motionEnded();
+    offerFrame();
+}
 
 }  // namespace tolimbo

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/clock.h"
-#include "platform/host/drawing_pace.h"
+#include "platform/host/window_pace.h"
 #include "platform/input.h"
 #include "platform/sdl/frame_exchange.h"
 #include "platform/sdl/key_buffer.h"
@@ -50,15 +50,18 @@ public:
     // Clock
     TimeOfDay now() override;
     void idle() override;
+    bool waitPause(double pauseSeconds) override;
     // Pacer
-    void plotted(int pixels) override {
-        rest(pace_.charge(strokeShare_ * plottedSeconds(kOldMachinePace, pixels), seconds()));
+    void plotted(int pixels) override { rest(window_.plotted(pixels, seconds())); }
+    void copied(int left, int width, int rows) override { rest(window_.copied(left, width, rows, seconds())); }
+    void painted(int pixels, int paintedBefore) override {
+        rest(window_.painted(pixels, paintedBefore, seconds()));
     }
-    void quickStrokes(bool on) override;
-    void copied(int left, int width, int rows) override { rest(pace_.copied(left, width, rows, seconds())); }
-    void painted(int pixels, int paintedBefore) override { rest(pace_.painted(pixels, paintedBefore, seconds())); }
+    void quickStrokes(bool on) override { window_.quickStrokes(on); }
     // A picture's counted busy loop lasts what it lasted on the old machine.
-    void countedLoop(int passes) override;
+    void countedLoop(int passes) override { rest(window_.countedLoop(passes)); }
+    void motionStep() override;
+    void motionEnded() override;
 
     // Offers the video memory as it stands (also when the program ends).
     void offerFrame();
@@ -68,6 +71,7 @@ private:
     void rest(double seconds);
     void checkEnd();
     double seconds() const;
+    static double secondsSinceMidnight();
 
     VideoMemory& video_;
     FrameExchange& frames_;
@@ -78,13 +82,11 @@ private:
     WakeSignal& wake_;
     std::function<void()> endProgram_;
     std::function<void()> wakePresenter_;
-    DrawingPace pace_;
+    WindowPace window_;
     std::chrono::steady_clock::time_point start_;
-    double lastOffer_ = -1;
     double lastEmptyPoll_ = -1;
     bool endCalled_ = false;
     bool waitingForPerson_ = false;  // the next idle() waits for a person, not for time
-    double strokeShare_ = 1.0;       // of each plotted pixel charged; less during quick strokes
 };
 
 }  // namespace tolimbo

@@ -26,7 +26,7 @@ SdlSpeaker::SdlSpeaker() : synth_(sdl_tuning::kSampleRate, sdl_tuning::kSpeakerA
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    SDL_PauseAudioDevice(device_, 0);
+    // Paused until there is something to play (keepInTime).
 }
 
 SdlSpeaker::~SdlSpeaker() {
@@ -50,8 +50,22 @@ void SdlSpeaker::attach(ToneSource* source) {
     SDL_UnlockAudioDevice(device_);
 }
 
-void SdlSpeaker::runSilentTicks() {
-    if (device_ != 0 || source_ == nullptr) return;
+void SdlSpeaker::keepInTime() {
+    if (device_ != 0) {
+        if (!playing_) {
+            // source_ is only changed on this thread: reading it here needs no lock.
+            if (source_ != nullptr && source_->busy()) {
+                silentCallbacks_.store(0);
+                SDL_PauseAudioDevice(device_, 0);
+                playing_ = true;
+            }
+        } else if (silentCallbacks_.load() >= sdl_tuning::kSpeakerRestCallbacks) {
+            SDL_PauseAudioDevice(device_, 1);
+            playing_ = false;
+        }
+        return;
+    }
+    if (source_ == nullptr) return;
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - silentStart_;
     const auto due = static_cast<std::int64_t>(elapsed.count() * kTicksPerSecond);
     for (; silentTicks_ < due; ++silentTicks_) source_->tick();
@@ -61,6 +75,10 @@ void SdlSpeaker::callback(void* self, Uint8* stream, int length) {
     auto* speaker = static_cast<SdlSpeaker*>(self);
     speaker->synth_.render(speaker->source_, std::span<std::int16_t>(reinterpret_cast<std::int16_t*>(stream),
                                                                       static_cast<std::size_t>(length) / 2));
+    if (speaker->source_ != nullptr && speaker->source_->busy())
+        speaker->silentCallbacks_.store(0, std::memory_order_relaxed);
+    else
+        speaker->silentCallbacks_.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace tolimbo

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/host/cp437.h"
+#include "platform/host/pc_clock.h"
 #include "platform/web/web_tuning.h"
 
 namespace tolimbo {
@@ -41,8 +42,7 @@ bool WebFiles::writeAll(const std::string& name, const std::string& data) {
 
 WebHost::WebHost(std::string dataDirectory, WebScript script)
     : files_(std::move(dataDirectory)),
-      script_(std::move(script)),
-      pace_(kOldMachinePace) {}
+      script_(std::move(script)) {}
 
 std::optional<KeyEntry> WebHost::readKey() {
     if (keys_.empty()) return std::nullopt;
@@ -85,21 +85,33 @@ int WebHost::takePresses(MouseButton button) {
 
 double WebHost::seconds() const { return script_.active ? virtualSeconds_ : web_now_ms() / 1000.0; }
 
+double WebHost::secondsSinceMidnight() const {
+    if (script_.active) return script_.startSeconds + virtualSeconds_;
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    double fraction = web_now_ms() / 1000.0;
+    fraction -= static_cast<double>(static_cast<long long>(fraction));
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction;
+}
+
 TimeOfDay WebHost::now() {
-    double sinceMidnight = 0;
-    if (script_.active) {
-        sinceMidnight = script_.startSeconds + virtualSeconds_;
-    } else {
-        std::time_t t = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&t, &local);
-        double fraction = web_now_ms() / 1000.0;
-        fraction -= static_cast<double>(static_cast<long long>(fraction));
-        sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction;
-    }
-    long long hundredths = static_cast<long long>(sinceMidnight * 100) % (24LL * 360000);
+    long long hundredths = static_cast<long long>(secondsSinceMidnight() * 100) % (24LL * 360000);
     return TimeOfDay{static_cast<int>(hundredths / 360000), static_cast<int>(hundredths / 6000 % 60),
                      static_cast<int>(hundredths / 100 % 60), static_cast<int>(hundredths % 100)};
+}
+
+// A pause lasts up to the PC clock's first tick at or after its stated time,
+// as in the desktop window (the test mode keeps the program's own reading).
+bool WebHost::waitPause(double pauseSeconds) {
+    if (script_.active) return false;
+    const double until = seconds() + tickRoundedPause(secondsSinceMidnight(), pauseSeconds);
+    for (double left = until - seconds(); left > 0; left = until - seconds()) {
+        keepSilentSpeakerInTime();
+        if (window_.showAtWait(seconds())) present();
+        web_rest(std::min(left, web_tuning::kPauseSliceSeconds) * 1000.0, 0);
+    }
+    return true;
 }
 
 // Without the page's sound running (before the first key or click lets it
@@ -120,13 +132,13 @@ void WebHost::idle() {
         // Virtual time: a wait passes at once, but the browser gets its turn now
         // and then so the page stays alive.
         virtualSeconds_ += web_tuning::kVirtualIdleSeconds;
-        if (seconds() - lastPresent_ >= web_tuning::kFrameSeconds) {
+        if (window_.showAtWait(seconds())) {
             present();
             web_rest(0, 0);
         }
         return;
     }
-    if (seconds() - lastPresent_ >= web_tuning::kFrameSeconds || untilInput) present();
+    if (window_.showAtWait(seconds()) || (untilInput && !window_.inMotion())) present();
     rest(untilInput ? web_tuning::kInputWaitSeconds : web_tuning::kIdleRestSeconds, untilInput);
 }
 
@@ -135,22 +147,34 @@ void WebHost::rest(double seconds, bool untilInput) {
     web_rest(seconds * 1000.0, untilInput ? 1 : 0);
 }
 
-void WebHost::pace(double workSeconds) {
+void WebHost::pace(double restSeconds) {
     if (script_.active) return;  // the test mode draws at once, as the headless host does
-    double wait = pace_.charge(workSeconds, seconds());
-    if (wait >= web_tuning::kShortestRestSeconds) {
-        present();
-        web_rest(wait * 1000.0, 0);
-    } else if (seconds() - lastPresent_ >= web_tuning::kFrameSeconds) {
+    if (restSeconds > 0) {
+        if (window_.showBeforeRest()) present();
+        web_rest(restSeconds * 1000.0, 0);
+    } else if (window_.showAtWait(seconds())) {
         present();
         web_rest(0, 0);
     }
 }
 
+void WebHost::motionStep() {
+    if (script_.active) return;
+    // Shown from the next rest on, which is a frame away at most.
+    const double wait = window_.motionStep(seconds());
+    if (wait > 0) web_rest(wait * 1000.0, 0);
+    present();
+}
+
+void WebHost::motionEnded() {
+    window_.motionEnded();
+    if (!script_.active) present();
+}
+
 void WebHost::present() {
     drawFrameImage(video, BlinkPhase{}, frame_);
     web_show_frame(frame_.pixels.data(), frame_.width, frame_.height);
-    lastPresent_ = seconds();
+    window_.shown(seconds());
 }
 
 void WebHost::keyDown(const HostKeyPress& press, const std::string& text) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/host/directory_files.h"
-#include "platform/host/drawing_pace.h"
+#include "platform/host/window_pace.h"
 #include "platform/host/frame_image.h"
 #include "platform/host/host_keys.h"
 #include "platform/host/square_wave.h"
@@ -55,14 +55,17 @@ public:
     // Clock
     TimeOfDay now() override;
     void idle() override;
+    bool waitPause(double pauseSeconds) override;
     // Pacer
-    void plotted(int pixels) override { pace(plottedSeconds(kOldMachinePace, pixels)); }
-    void copied(int left, int width, int rows) override {
-        pace(copiedSeconds(kOldMachinePace, left, width, rows));
-    }
+    void plotted(int pixels) override { pace(window_.plotted(pixels, seconds())); }
+    void copied(int left, int width, int rows) override { pace(window_.copied(left, width, rows, seconds())); }
     void painted(int pixels, int paintedBefore) override {
-        pace(paintedSeconds(kOldMachinePace, pixels, paintedBefore));
+        pace(window_.painted(pixels, paintedBefore, seconds()));
     }
+    void quickStrokes(bool on) override { window_.quickStrokes(on); }
+    void countedLoop(int passes) override { pace(window_.countedLoop(passes)); }
+    void motionStep() override;
+    void motionEnded() override;
     // Speaker
     void attach(ToneSource* source) override { tones_ = source; }
 
@@ -80,10 +83,12 @@ public:
     VideoMemory video;
 
 private:
-    void pace(double workSeconds);
+    // Rests the drawing as the pace asks (not in the test mode, which draws at once).
+    void pace(double restSeconds);
     void keepSilentSpeakerInTime();
     void rest(double seconds, bool untilInput);
     double seconds() const;
+    double secondsSinceMidnight() const;
 
     WebFiles files_;
     WebScript script_;
@@ -94,9 +99,8 @@ private:
     int presses_[3] = {0, 0, 0};
     bool waitingForPerson_ = false;
     bool pointerShown_ = false;
-    DrawingPace pace_;
+    WindowPace window_;
     double virtualSeconds_ = 0;  // test mode: time passed since the start
-    double lastPresent_ = -1;
     FrameImage frame_;
     ToneSource* tones_ = nullptr;
     std::unique_ptr<ToneSynth> synth_;

@@ -10,6 +10,7 @@
 #include "parents/personal_words_file.h"
 #include "pictures/picture_dispatch.h"
 #include "platform/host/drawing_pace.h"
+#include "platform/host/window_pace.h"
 #include "platform/headless/headless_host.h"
 #include "platform/host/pc_clock.h"
 #include "state/graphics_screen.h"
@@ -31,14 +32,18 @@ class WindowTime : public Clock, public Pacer {
 public:
     explicit WindowTime(HeadlessHost& host) : host_(host) {}
 
-    TimeOfDay now() override {
-        double s = kStartOfDaySeconds + host_.elapsedMs() / 1000.0;
-        return timeOfDayAtLastTick(s - kDaySeconds * static_cast<int>(s / kDaySeconds));
-    }
+    TimeOfDay now() override { return timeOfDayAtLastTick(sinceMidnight()); }
     void idle() override { host_.idle(); }
+    // A pause as the window waits it: up to the first tick at or after its time.
+    bool waitPause(double pause) override {
+        const double until = seconds() + tickRoundedPause(sinceMidnight(), pause);
+        while (seconds() < until) host_.idle();
+        return true;
+    }
 
+    // Work is tallied as the window charges it (a share during quick strokes).
     void plotted(int pixels) override {
-        work.plotted += plottedSeconds(kOldMachinePace, pixels);
+        work.plotted += share_ * plottedSeconds(kOldMachinePace, pixels);
         rest(pace_.plotted(pixels, seconds()));
     }
     void copied(int left, int width, int rows) override {
@@ -46,11 +51,23 @@ public:
         rest(pace_.copied(left, width, rows, seconds()));
     }
     void painted(int pixels, int paintedBefore) override {
-        work.painted += paintedSeconds(kOldMachinePace, pixels, paintedBefore);
+        work.painted += share_ * paintedSeconds(kOldMachinePace, pixels, paintedBefore);
         rest(pace_.painted(pixels, paintedBefore, seconds()));
     }
+    void quickStrokes(bool on) override {
+        pace_.quickStrokes(on);
+        share_ = on ? pace_.figures().quickStrokeShare : 1.0;
+    }
+    void countedLoop(int passes) override { rest(pace_.countedLoop(passes)); }
+    // Each step of a motion stays on the screen a frame at least.
+    void motionStep() override { rest(pace_.motionStep(seconds())); }
+    void motionEnded() override { pace_.motionEnded(); }
 
     double seconds() const { return host_.elapsedMs() / 1000.0; }
+    double sinceMidnight() const {
+        const double s = kStartOfDaySeconds + seconds();
+        return s - kDaySeconds * static_cast<int>(s / kDaySeconds);
+    }
     PaceWork work;
 
 private:
@@ -59,7 +76,8 @@ private:
     }
 
     HeadlessHost& host_;
-    DrawingPace pace_;
+    WindowPace pace_;
+    double share_ = 1.0;
 };
 
 // A family for the personal words.

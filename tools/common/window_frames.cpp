@@ -21,24 +21,30 @@ bool sameScreen(const VideoMemory& a, const VideoMemory& b) {
 }  // namespace
 
 WindowFrames::WindowFrames(HeadlessHost& host, FrameSink frame)
-    : host_(host),
-      frame_(std::move(frame)),
-      pace_(kOldMachinePace),
-      savedIdleStep_(host.idleStepMs) {
+    : host_(host), frame_(std::move(frame)), savedIdleStep_(host.idleStepMs) {
     host_.pacer = this;
     host_.afterIdle = [this](HeadlessHost&) { atIdle(); };
     // The window's busy waits rest this long between clock reads.
     host_.idleStepMs = sdl_tuning::kIdleSleepMicroseconds / 1000.0;
+    // Pauses as the window waits them: tick-rounded from the call, idling as it goes.
+    host_.pauseHook = [this](double pause) {
+        const TimeOfDay t = host_.now();
+        const double now = ((t.hours * 60 + t.minutes) * 60 + t.seconds) + t.hundredths / 100.0;
+        const double until = host_.elapsedMs() + tickRoundedPause(now, pause) * 1000.0;
+        while (host_.elapsedMs() < until) host_.idle();
+        return true;
+    };
 }
 
 WindowFrames::~WindowFrames() {
     host_.pacer = nullptr;
     host_.afterIdle = nullptr;
+    host_.pauseHook = nullptr;
     host_.idleStepMs = savedIdleStep_;
 }
 
 void WindowFrames::offer() {
-    lastOffer_ = seconds();
+    window_.shown(seconds());
     if (offeredOnce_ && sameScreen(last_, host_.video)) return;
     last_ = host_.video;
     offeredOnce_ = true;
@@ -46,40 +52,33 @@ void WindowFrames::offer() {
 }
 
 void WindowFrames::atIdle() {
-    if (!inMotion_ && seconds() - lastOffer_ >= sdl_tuning::kFrameSeconds) offer();
+    if (window_.showAtWait(seconds())) offer();
 }
 
-void WindowFrames::charge(double workSeconds) {
-    const double rest = pace_.charge(workSeconds, seconds());
-    if (rest < sdl_tuning::kShortestRestSeconds) return;
-    if (!inMotion_) offer();
-    host_.advanceMs(rest * 1000.0);
+void WindowFrames::rest(double seconds) {
+    if (seconds <= 0) return;
+    if (window_.showBeforeRest()) offer();
+    host_.advanceMs(seconds * 1000.0);
 }
 
-void WindowFrames::plotted(int pixels) { charge(strokeShare_ * plottedSeconds(kOldMachinePace, pixels)); }
+void WindowFrames::plotted(int pixels) { rest(window_.plotted(pixels, seconds())); }
 
-void WindowFrames::copied(int left, int width, int rows) {
-    charge(copiedSeconds(kOldMachinePace, left, width, rows));
-}
+void WindowFrames::copied(int left, int width, int rows) { rest(window_.copied(left, width, rows, seconds())); }
 
 void WindowFrames::painted(int pixels, int paintedBefore) {
-    charge(paintedSeconds(kOldMachinePace, pixels, paintedBefore));
+    rest(window_.painted(pixels, paintedBefore, seconds()));
 }
 
-void WindowFrames::countedLoop(int passes) { host_.advanceMs(passes * sdl_tuning::kBusyLoopPassSeconds * 1000.0); }
+void WindowFrames::countedLoop(int passes) { rest(window_.countedLoop(passes)); }
 
 void WindowFrames::motionStep() {
-    inMotion_ = true;
     ++motionSteps_;
-    const double wait = lastStep_ + sdl_tuning::kFrameSeconds - seconds();
-    if (lastStep_ >= 0 && wait > 0) host_.advanceMs(wait * 1000.0);
+    host_.advanceMs(window_.motionStep(seconds()) * 1000.0);
     offer();
-    lastStep_ = seconds();
 }
 
 void WindowFrames::motionEnded() {
-    inMotion_ = false;
-    lastStep_ = -1;
+    window_.motionEnded();
     offer();
 }
 

@@ -8,8 +8,7 @@
 #include <functional>
 
 #include "platform/headless/headless_host.h"
-#include "platform/host/drawing_pace.h"
-#include "platform/sdl/tuning.h"
+#include "platform/host/window_pace.h"
 
 namespace tolimbo {
 
@@ -27,7 +26,7 @@ public:
     void copied(int left, int width, int rows) override;
     void painted(int pixels, int paintedBefore) override;
     void countedLoop(int passes) override;
-    void quickStrokes(bool on) override { strokeShare_ = on ? sdl_tuning::kQuickStrokeShare : 1.0; }
+    void quickStrokes(bool on) override { window_.quickStrokes(on); }
     void motionStep() override;
     void motionEnded() override;
 
@@ -36,19 +35,15 @@ public:
     int motionSteps() const { return motionSteps_; }
 
 private:
-    void charge(double workSeconds);
+    void rest(double seconds);
     void atIdle();
     double seconds() const { return host_.elapsedMs() / 1000.0; }
 
     HeadlessHost& host_;
     FrameSink frame_;
-    DrawingPace pace_;
+    WindowPace window_;
     VideoMemory last_;
     bool offeredOnce_ = false;
-    double lastOffer_ = -1;
-    double lastStep_ = -1;
-    bool inMotion_ = false;
-    double strokeShare_ = 1.0;  // as the window charges a shower's strokes
     int motionSteps_ = 0;
     double savedIdleStep_;
 };
