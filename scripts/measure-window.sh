@@ -19,8 +19,8 @@ export DISPLAY="$display" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 mkdir "$work/data"
 cp "$here"/data/* "$work/data/"
 printf ' 1  1  2  1  0  6  1 \r\n' > "$work/data/NUMBLEVL.kbx"
-args=(--window)
-[ "$size" != "960x720" ] && args=()
+args=(--data-dir "$work/data" --window)
+[ "$size" != "960x720" ] && args=(--data-dir "$work/data")
 cd "$work/data"
 "$work/probe" startup "$here/build/tolimbo" "${args[@]}" | tee "$work/start"
 pid="$(sed -n 's/.*(pid \([0-9]*\)).*/\1/p' "$work/start")"

@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -77,6 +79,9 @@ int startup(Display* d, char** argv) {
     const auto t0 = Clock::now();
     pid_t pid = fork();
     if (pid == 0) {
+        // Not the probe's output: whoever reads it (a pipe) must not wait for the program to end.
+        const int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) dup2(devNull, STDOUT_FILENO);
         execvp(argv[0], argv);
         _exit(127);
     }
@@ -100,11 +105,13 @@ int keys(Display* d, const char* keysText, int y0, int y1) {
         std::printf("no Tolimbo window\n");
         return 1;
     }
-    std::vector<double> times;
+    std::vector<double> times, looks;
     for (const char* k = keysText; *k; ++k) {
         char name[2] = {*k, 0};
         KeyCode code = XKeysymToKeycode(d, XStringToKeysym(name));
+        const auto lookStart = Clock::now();
         std::string before = grab(d, w, y0, y1);
+        looks.push_back(msSince(lookStart));
         const auto t0 = Clock::now();
         XTestFakeKeyEvent(d, code, True, CurrentTime);
         XTestFakeKeyEvent(d, code, False, CurrentTime);
@@ -120,14 +127,16 @@ int keys(Display* d, const char* keysText, int y0, int y1) {
         std::printf("%c %.2f ms\n", *k, ms);
         std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the drawing ends, a child's pace
     }
-    std::printf("median %.2f ms over %zu keys\n", median(times), times.size());
+    // Each figure is late by up to one look at the window.
+    std::printf("median %.2f ms over %zu keys (one look at the rows takes %.2f ms)\n", median(times), times.size(),
+                median(looks));
     return 0;
 }
 
 struct Sample {
     long rssKb = 0;
     double cpuSeconds = 0;
-    long switches = 0;
+    std::map<std::string, long> switches;  // by thread
 };
 
 long field(const std::string& path, const char* name) {
@@ -159,7 +168,7 @@ Sample sample(int pid) {
         while (dirent* e = readdir(dir)) {
             if (e->d_name[0] == '.') continue;
             const std::string st = base + "/task/" + e->d_name + "/status";
-            s.switches += field(st, "voluntary_ctxt_switches:") + field(st, "nonvoluntary_ctxt_switches:");
+            s.switches[e->d_name] = field(st, "voluntary_ctxt_switches:") + field(st, "nonvoluntary_ctxt_switches:");
         }
         closedir(dir);
     }
@@ -170,8 +179,15 @@ int usage(int pid, double seconds) {
     const Sample a = sample(pid);
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const Sample b = sample(pid);
+    // Threads alive at the end, each from its count at the start (or from 0,
+    // started meanwhile); a thread that ended meanwhile is not counted.
+    long switches = 0;
+    for (const auto& [tid, n] : b.switches) {
+        const auto before = a.switches.find(tid);
+        switches += n - (before == a.switches.end() ? 0 : before->second);
+    }
     std::printf("rss %.1f MB, cpu %.2f %% of a core, %.1f wake-ups/s over %.0f s\n", b.rssKb / 1024.0,
-                100.0 * (b.cpuSeconds - a.cpuSeconds) / seconds, (b.switches - a.switches) / seconds, seconds);
+                100.0 * (b.cpuSeconds - a.cpuSeconds) / seconds, switches / seconds, seconds);
     return 0;
 }
 

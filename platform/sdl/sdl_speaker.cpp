@@ -11,6 +11,20 @@ SdlSpeaker::SdlSpeaker() : synth_(sdl_tuning::kSampleRate, sdl_tuning::kSpeakerA
         std::fprintf(stderr, "tolimbo: no sound (%s)\n", SDL_GetError());
         return;
     }
+    // Opened once now, so a machine without sound is known from the start
+    // (and said once); closed at the first quiet spell.
+    sound_ = true;
+    lastBusy_ = std::chrono::steady_clock::now();
+    if (!open()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlSpeaker::~SdlSpeaker() {
+    if (!sound_) return;
+    close();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSpeaker::open() {
     SDL_AudioSpec want{};
     want.freq = sdl_tuning::kSampleRate;
     want.format = AUDIO_S16SYS;
@@ -23,24 +37,29 @@ SdlSpeaker::SdlSpeaker() : synth_(sdl_tuning::kSampleRate, sdl_tuning::kSpeakerA
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
         std::fprintf(stderr, "tolimbo: no sound (%s)\n", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        sound_ = false;
+        startSilentTicks();
+        return false;
     }
-    // Paused until there is something to play (keepInTime).
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
 }
 
-SdlSpeaker::~SdlSpeaker() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+void SdlSpeaker::close() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);  // waits for a running callback
+    device_ = 0;
+}
+
+void SdlSpeaker::startSilentTicks() {
+    silentStart_ = std::chrono::steady_clock::now();
+    silentTicks_ = 0;
 }
 
 void SdlSpeaker::attach(ToneSource* source) {
     if (device_ == 0) {
         source_ = source;
-        silentStart_ = std::chrono::steady_clock::now();
-        silentTicks_ = 0;
+        startSilentTicks();
         return;
     }
     // The callback runs under the device lock: once unlocked, it no longer
@@ -51,19 +70,17 @@ void SdlSpeaker::attach(ToneSource* source) {
 }
 
 void SdlSpeaker::keepInTime() {
-    if (device_ != 0) {
-        if (!playing_) {
-            // source_ is only changed on this thread: reading it here needs no lock.
-            if (source_ != nullptr && source_->busy()) {
-                silentCallbacks_.store(0);
-                SDL_PauseAudioDevice(device_, 0);
-                playing_ = true;
-            }
-        } else if (silentCallbacks_.load() >= sdl_tuning::kSpeakerRestCallbacks) {
-            SDL_PauseAudioDevice(device_, 1);
-            playing_ = false;
+    if (sound_) {
+        const auto now = std::chrono::steady_clock::now();
+        // source_ is only changed on this thread: reading it here needs no lock.
+        if (source_ != nullptr && source_->busy()) {
+            lastBusy_ = now;
+            if (device_ == 0) open();
+        } else if (device_ != 0 && std::chrono::duration<double>(now - lastBusy_).count() >=
+                                       sdl_tuning::kSpeakerQuietSeconds) {
+            close();
         }
-        return;
+        if (sound_) return;
     }
     if (source_ == nullptr) return;
     std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - silentStart_;
@@ -75,10 +92,6 @@ void SdlSpeaker::callback(void* self, Uint8* stream, int length) {
     auto* speaker = static_cast<SdlSpeaker*>(self);
     speaker->synth_.render(speaker->source_, std::span<std::int16_t>(reinterpret_cast<std::int16_t*>(stream),
                                                                       static_cast<std::size_t>(length) / 2));
-    if (speaker->source_ != nullptr && speaker->source_->busy())
-        speaker->silentCallbacks_.store(0, std::memory_order_relaxed);
-    else
-        speaker->silentCallbacks_.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace tolimbo

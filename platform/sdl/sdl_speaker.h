@@ -1,14 +1,14 @@
 #pragma once
 // The speaker on an SDL audio device. The audio callback runs the attached
-// tune player and plays its tones. The device runs only while the player has
-// something to play (and a moment after, so a tone's end is not cut): a
-// program waiting for a key wakes no audio thread. Without a device the
-// player is still run in real time, silently, from the program thread's
-// waits, so tunes keep their length and a program waiting for a tune to end
-// is not stuck.
+// tune player and plays its tones. The device is open only while there is
+// something to play and for a quiet spell after (kSpeakerQuietSeconds): an
+// open device's thread wakes at every buffer, even paused, so a program
+// waiting for a key with it closed wakes no audio thread at all. Without a
+// device the player is still run in real time, silently, from the program
+// thread's waits, so tunes keep their length and a program waiting for a tune
+// to end is not stuck.
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -25,20 +25,23 @@ public:
     SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
     void attach(ToneSource* source) override;
-    // Program thread, at its waits: starts the device when the player has
-    // something to play and stops it once it has been silent a while; runs
-    // the ticks that are due when there is no device.
+    // Program thread, at its waits: opens the device when the player has
+    // something to play and closes it after a quiet spell; runs the ticks
+    // that are due when there is no sound.
     void keepInTime();
 
 private:
     static void callback(void* self, Uint8* stream, int length);
+    bool open();
+    void close();
+    void startSilentTicks();
 
+    bool sound_ = false;  // the audio system works: a device can be opened
     SDL_AudioDeviceID device_ = 0;
-    bool playing_ = false;  // the device is running (program thread)
-    std::atomic<int> silentCallbacks_{0};  // in a row, since the player was last busy
     ToneSynth synth_;
-    ToneSource* source_ = nullptr;  // guarded by the device lock
-    // Without a device.
+    ToneSource* source_ = nullptr;  // changed by the program thread only, under the device lock when open
+    std::chrono::steady_clock::time_point lastBusy_;
+    // Without sound.
     std::chrono::steady_clock::time_point silentStart_;
     std::int64_t silentTicks_ = 0;
 };

@@ -30,10 +30,12 @@ constexpr double kTextBlinkSeconds = kCursorBlinkSeconds;
 // level, about -18 dB of full scale.
 constexpr int kSampleRate = 44100;
 constexpr int kSpeakerAmplitude = 4000;  // of 32767
-// The audio device is stopped after this many callbacks (512 samples, about
-// 12 ms each) with nothing to play, a quarter of a second: a tone's end fades
-// out first, and a tune that follows soon after keeps the device running.
-constexpr int kSpeakerRestCallbacks = 20;
+// The audio device is closed after this long with nothing to play, and opened
+// again when a tune comes: a child pressing key after key keeps it open, and
+// a program waiting for a key costs no audio wake-ups (an open device's
+// thread wakes at every 12 ms buffer, even paused). A tone's end fades out
+// well before.
+constexpr double kSpeakerQuietSeconds = 3.0;
 
 // Keys the type-ahead buffer holds, like the PC's; more are dropped.
 constexpr int kTypeAheadKeys = 15;
