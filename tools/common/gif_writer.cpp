@@ -1,6 +1,8 @@
 #include "tools/common/gif_writer.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -86,8 +88,12 @@ bool writeAnimatedGif(const std::string& path, int width, int height, const std:
     if (!map) return false;
 
     int error = 0;
-    GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+    // Opened here rather than by the library, which would make the file
+    // readable by its owner only; a gallery is for anyone to look at.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    GifFileType* gif = fd >= 0 ? EGifOpenFileHandle(fd, &error) : nullptr;
     if (!gif) {
+        if (fd >= 0) ::close(fd);
         GifFreeMapObject(map);
         return false;
     }
