@@ -1,5 +1,7 @@
 // Paint: fills the 4-connected area around the pen bounded by the border colour.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 
@@ -12,6 +14,27 @@ namespace {
 struct Span {
     int y, left, right;
 };
+
+// Bytes equal to value in [from, from + n): eight at a time. A byte of x is
+// zero exactly where the data equals value; t gets the high bit of exactly
+// those bytes (no carry crosses a byte, as the low seven bits are added apart).
+// A plain counting loop over bytes stays scalar at -O2 and took nine tenths of
+// a whole-screen fill.
+int countByte(const std::uint8_t* from, std::size_t n, std::uint8_t value) {
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    const std::uint64_t spread = 0x0101010101010101ULL * value;
+    int count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, sizeof word);
+        const std::uint64_t x = word ^ spread;
+        const std::uint64_t t = ~(((x & kLow7) + kLow7) | x | kLow7);
+        count += std::popcount(t);
+    }
+    for (; i < n; ++i) count += from[i] == value;
+    return count;
+}
 
 }  // namespace
 
@@ -36,7 +59,7 @@ void Screen::floodFill(int paint, int border) {
         const auto* end = static_cast<const std::uint8_t*>(std::memchr(row + x, b, static_cast<std::size_t>(kScreenWidth - x)));
         const int right = (end ? static_cast<int>(end - row) : kScreenWidth) - 1;
         const int length = right - left + 1;
-        changed = length - static_cast<int>(std::count(row + left, row + right + 1, p));
+        changed = length - countByte(row + left, static_cast<std::size_t>(length), p);
         if (changed > 0) {
             std::memset(row + left, p, static_cast<std::size_t>(length));
             queue.push_back({y, left, right});

@@ -53,6 +53,27 @@ TEST_F(DrawingWorkTest, FillReportsEachPixelItPaintsOnce) {
     EXPECT_EQ(pacer.plottedPixels, 0);
 }
 
+// Pixels already in the paint colour are not charged, wherever they lie in a
+// run (the runs are counted several bytes at a time).
+TEST_F(DrawingWorkTest, FillChargesOnlyThePixelsItChanges) {
+    screen.drawBox(at(0, 0), at(319, 199), 3);
+    VideoMemory& v = host.video;
+    int alreadyPaint = 0;
+    for (int y = 1; y < 199; ++y)
+        for (int x = 1; x < 319; ++x)
+            if ((x * 7 + y * 3) % 11 == 0 || (x > 200 && x < 213 && y % 2 == 0)) {
+                v.pixel(x, y) = 1;
+                ++alreadyPaint;
+            } else if ((x + y) % 13 == 0) {
+                v.pixel(x, y) = 2;  // another colour: painted over, charged
+            }
+    pacer.plottedPixels = 0;
+    screen.setPen(160, 100);
+    if (v.pixel(160, 100) == 1) screen.setPen(161, 100);
+    screen.floodFill(1, 3);
+    EXPECT_EQ(pacer.plottedPixels, 318 * 198 - alreadyPaint);
+}
+
 TEST_F(DrawingWorkTest, EachFillRunKnowsHowMuchOfItsFillCameBefore) {
     screen.drawBox(at(10, 10), at(59, 49), 3);
     screen.setPen(30, 30);
