@@ -13,12 +13,10 @@
 #include "platform/font8x8.h"
 #include "platform/headless/headless_host.h"
 #include "state/program.h"
+#include "tests/support/picture_screen.h"
 
 namespace tolimbo {
 namespace {
-
-constexpr int kBandTop = 155;  // the word of the word levels; the typing line of level 6 is at y 159
-constexpr int kBandBottom = 195;
 
 struct Sample {
     int x, y, colour;
@@ -86,69 +84,19 @@ const std::vector<PictureCase>& pictureCases() {
     return cases;
 }
 
-// A run with the screen as the word levels leave it: cleared in palette 1, the
-// pen at (159, 140) in colour 3.
-struct PictureScreen {
-    HeadlessHost host;
-    Program program{host.platform()};
-
-    PictureScreen() {
-        Screen& s = program.screen;
-        s.selectScreen(ScreenKind::graphics);
-        s.setGraphicsColours(0, 1);
-        s.clearScreen();
-    }
-    VideoMemory& video() { return host.video; }
-    int pixel(int x, int y) { return video().pixel(x, y); }
-
-    // Stands in for the word: every colour in every band row, so that any fill
-    // reaching it, whatever its colours, changes something.
-    void fillWordBand() {
-        for (int y = kBandTop; y <= kBandBottom; ++y)
-            for (int x = 0; x < kScreenWidth; ++x) video().pixel(x, y) = static_cast<std::uint8_t>((x + y) % 4);
-    }
-    void draw(PictureRoutine routine) {
-        drawString(program.screen, "bm159,140;c3");
-        routine(canvasOf(program));
-    }
-    bool cellShows(int row, int column, char ch) {
-        const std::uint8_t* rows = fontGlyph(static_cast<std::uint8_t>(ch));
-        for (int dy = 0; dy < 8; ++dy)
-            for (int dx = 0; dx < 8; ++dx) {
-                const int want = (rows[dy] >> (7 - dx)) & 1 ? 3 : 0;
-                if (pixel(8 * (column - 1) + dx, 8 * (row - 1) + dy) != want) return false;
-            }
-        return true;
-    }
-    bool textAt(int row, int column, const std::string& text) {
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (!cellShows(row, column + static_cast<int>(i), text[i])) return false;
-        return true;
-    }
-};
-
 class HomePicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(HomePicture, StaysInItsRectangleAndLeavesTheWordAlone) {
     const PictureCase& c = GetParam();
     PictureScreen screen;
     screen.fillWordBand();
-    const auto before = screen.video().pixels;
+    const VideoMemory before = screen.video();
     screen.draw(c.routine);
 
-    int outside = 0, bandChanged = 0;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const auto i = static_cast<std::size_t>(y * kScreenWidth + x);
-            if (y >= kBandTop && y <= kBandBottom) {
-                bandChanged += screen.video().pixels[i] != before[i];
-                continue;
-            }
-            const bool in = x >= c.x1 - c.slack && x <= c.x2 + c.slack && y >= c.y1 - c.slack && y <= c.y2 + c.slack;
-            if (!in && screen.video().pixels[i] != 0) ++outside;
-        }
-    EXPECT_EQ(outside, 0) << "pixels drawn outside the picture's rectangle";
-    EXPECT_EQ(bandChanged, 0) << "pixels of the word band changed";
+    const Overreach o = overreach(before, screen.video(), c.x1 - c.slack, c.y1 - c.slack, c.x2 + c.slack,
+                                  c.y2 + c.slack);
+    EXPECT_EQ(o.outside, 0) << "pixels drawn outside the picture's rectangle";
+    EXPECT_EQ(o.bandChanged, 0) << "pixels of the word band changed";
 }
 
 TEST_P(HomePicture, SelectsItsPaletteAndFillsItsAreas) {

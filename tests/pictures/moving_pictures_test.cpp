@@ -15,12 +15,10 @@
 #include "pictures/pictures.h"
 #include "platform/headless/headless_host.h"
 #include "state/program.h"
+#include "tests/support/picture_screen.h"
 
 namespace tolimbo {
 namespace {
-
-constexpr int kBandTop = 155;  // the word of the word levels
-constexpr int kBandBottom = 195;
 
 // Keeps the screen at every step a picture marks, when it differs from the last.
 class StepRecorder : public Pacer {
@@ -35,31 +33,6 @@ public:
 
 private:
     HeadlessHost& host_;
-};
-
-struct PictureScreen {
-    HeadlessHost host;
-    Program program{host.platform()};
-
-    PictureScreen() {
-        Screen& s = program.screen;
-        s.selectScreen(ScreenKind::graphics);
-        s.setGraphicsColours(0, 1);
-        s.clearScreen();
-        drawString(s, "s4");
-    }
-    VideoMemory& video() { return host.video; }
-    int pixel(int x, int y) { return video().pixel(x, y); }
-    // Every colour in every row of the word band, so that anything reaching it shows.
-    void fillWordBand() {
-        for (int y = kBandTop; y <= kBandBottom; ++y)
-            for (int x = 0; x < kScreenWidth; ++x) video().pixel(x, y) = static_cast<std::uint8_t>((x + y) % 4);
-    }
-    void draw(PictureRoutine routine) {
-        drawString(program.screen, "bm159,140;c3");
-        routine(canvasOf(program));
-    }
-    Canvas canvas() { return canvasOf(program); }
 };
 
 struct MovingCase {
@@ -102,24 +75,15 @@ TEST_P(MovingPicture, MovesStepByStepInsideItsAreaAndLeavesTheWordAlone) {
     const MovingCase& c = GetParam();
     PictureScreen screen;
     screen.fillWordBand();
-    const auto before = screen.video().pixels;
+    const VideoMemory before = screen.video();
     StepRecorder recorder(screen.host);
     screen.draw(c.routine);
 
     EXPECT_GE(recorder.steps.size(), c.steps) << "distinct steps shown";
     EXPECT_EQ(screen.video().palette, c.palette);
-    int outside = 0, bandChanged = 0;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const auto i = static_cast<std::size_t>(y * kScreenWidth + x);
-            if (y >= kBandTop && y <= kBandBottom) {
-                bandChanged += screen.video().pixels[i] != before[i];
-            } else if ((x < c.x1 || x > c.x2 || y < c.y1 || y > c.y2) && screen.video().pixels[i] != 0) {
-                ++outside;
-            }
-        }
-    EXPECT_EQ(outside, 0) << "pixels left outside the picture's area";
-    EXPECT_EQ(bandChanged, 0) << "pixels of the word band changed";
+    const Overreach o = overreach(before, screen.video(), c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(o.outside, 0) << "pixels left outside the picture's area";
+    EXPECT_EQ(o.bandChanged, 0) << "pixels of the word band changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(MovingPictures, MovingPicture, ::testing::ValuesIn(movingCases()),

@@ -15,12 +15,10 @@
 #include "pictures/pictures.h"
 #include "platform/headless/headless_host.h"
 #include "state/program.h"
+#include "tests/support/picture_screen.h"
 
 namespace tolimbo {
 namespace {
-
-constexpr int kBandTop = 155;  // the word of the word levels; the typing line of level 6 is at y 159
-constexpr int kBandBottom = 195;
 
 struct Sample {
     int x, y, colour;
@@ -94,58 +92,19 @@ const std::vector<PictureCase>& pictureCases() {
     return cases;
 }
 
-// A run with the screen as the word levels leave it: cleared in palette 1, the
-// pen at (159, 140) in colour 3, scale 4.
-struct PictureScreen {
-    HeadlessHost host;
-    Program program{host.platform()};
-
-    explicit PictureScreen(int caseMode = 1) {
-        Screen& s = program.screen;
-        s.selectScreen(ScreenKind::graphics);
-        s.setGraphicsColours(0, 1);
-        s.clearScreen();
-        program.upperWidths = kUpperWidths;
-        program.lowerWidths = kLowerWidths;
-        program.options.caseMode = caseMode;
-    }
-    VideoMemory& video() { return host.video; }
-    int pixel(int x, int y) { return video().pixel(x, y); }
-
-    // Stands in for the word: every colour in every band row, so that any fill
-    // reaching it, whatever its colours, changes something.
-    void fillWordBand() {
-        for (int y = kBandTop; y <= kBandBottom; ++y)
-            for (int x = 0; x < kScreenWidth; ++x) video().pixel(x, y) = static_cast<std::uint8_t>((x + y) % 4);
-    }
-    void draw(PictureRoutine routine) {
-        drawString(program.screen, "s4;bm159,140;c3");
-        routine(canvasOf(program));
-    }
-};
-
 class OutdoorPicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(OutdoorPicture, StaysInItsRectangleAndLeavesTheWordAlone) {
     const PictureCase& c = GetParam();
     PictureScreen screen;
     screen.fillWordBand();
-    const auto before = screen.video().pixels;
+    const VideoMemory before = screen.video();
     screen.draw(c.routine);
 
-    int outside = 0, bandChanged = 0;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x) {
-            const auto i = static_cast<std::size_t>(y * kScreenWidth + x);
-            if (y >= kBandTop && y <= kBandBottom) {
-                bandChanged += screen.video().pixels[i] != before[i];
-                continue;
-            }
-            const bool in = x >= c.x1 - c.slack && x <= c.x2 + c.slack && y >= c.y1 - c.slack && y <= c.y2 + c.slack;
-            if (!in && screen.video().pixels[i] != 0) ++outside;
-        }
-    EXPECT_EQ(outside, 0) << "pixels drawn outside the picture's rectangle";
-    EXPECT_EQ(bandChanged, 0) << "pixels of the word band changed";
+    const Overreach o = overreach(before, screen.video(), c.x1 - c.slack, c.y1 - c.slack, c.x2 + c.slack,
+                                  c.y2 + c.slack);
+    EXPECT_EQ(o.outside, 0) << "pixels drawn outside the picture's rectangle";
+    EXPECT_EQ(o.bandChanged, 0) << "pixels of the word band changed";
 }
 
 TEST_P(OutdoorPicture, SelectsItsPaletteAndFillsItsAreas) {
