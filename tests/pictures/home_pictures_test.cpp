@@ -13,29 +13,13 @@
 #include "platform/font8x8.h"
 #include "platform/headless/headless_host.h"
 #include "state/program.h"
-#include "tests/support/picture_screen.h"
+#include "tests/support/still_picture_case.h"
 
 namespace tolimbo {
 namespace {
 
-struct Sample {
-    int x, y, colour;
-};
-
-struct PictureCase {
-    const char* name;
-    PictureRoutine routine;
-    int palette;                 // after drawing
-    int x1, y1, x2, y2;          // the rectangle the picture covers
-    int slack;                   // pixels allowed beyond it where the size is only "about"
-    std::set<int> colours;       // the colours drawn
-    std::vector<Sample> inside;  // points of filled areas (and of holes left black)
-};
-
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
-
-const std::vector<PictureCase>& pictureCases() {
-    static const std::vector<PictureCase> cases = {
+const std::vector<StillPictureCase>& pictureCases() {
+    static const std::vector<StillPictureCase> cases = {
         {"Apple", picApple, 0, 115, 48, 191, 130, 1, {2, 3}, {{159, 100, 2}, {130, 100, 2}}},
         {"Bottle", picBottle, 1, 133, 0, 185, 140, 1, {3}, {{159, 100, 3}, {159, 10, 3}}},
         {"Box", picBox, 1, 120, 65, 226, 120, 0, {2, 3},
@@ -84,36 +68,15 @@ const std::vector<PictureCase>& pictureCases() {
     return cases;
 }
 
-class HomePicture : public ::testing::TestWithParam<PictureCase> {};
+class HomePicture : public ::testing::TestWithParam<StillPictureCase> {};
 
-TEST_P(HomePicture, StaysInItsRectangleAndLeavesTheWordAlone) {
-    const PictureCase& c = GetParam();
-    PictureScreen screen;
-    screen.fillWordBand();
-    const VideoMemory before = screen.video();
-    screen.draw(c.routine);
-
-    const Overreach o = overreach(before, screen.video(), c.x1 - c.slack, c.y1 - c.slack, c.x2 + c.slack,
-                                  c.y2 + c.slack);
-    EXPECT_EQ(o.outside, 0) << "pixels drawn outside the picture's rectangle";
-    EXPECT_EQ(o.bandChanged, 0) << "pixels of the word band changed";
-}
+TEST_P(HomePicture, StaysInItsRectangleAndLeavesTheWordAlone) { expectStaysInPlace(GetParam()); }
 
 TEST_P(HomePicture, SelectsItsPaletteAndFillsItsAreas) {
-    const PictureCase& c = GetParam();
+    const StillPictureCase& c = GetParam();
     PictureScreen screen;
     screen.draw(c.routine);
-
-    EXPECT_EQ(screen.video().palette, c.palette);
-    std::set<int> present;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x)
-            if (screen.pixel(x, y) != 0) present.insert(screen.pixel(x, y));
-    std::set<int> drawn = c.colours;
-    drawn.erase(0);  // black strokes do not show on the cleared screen
-    EXPECT_EQ(present, drawn);
-    for (const Sample& s : c.inside)
-        EXPECT_EQ(screen.pixel(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+    expectPaletteAndAreas(c, screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(StillPictures, HomePicture, ::testing::ValuesIn(pictureCases()),

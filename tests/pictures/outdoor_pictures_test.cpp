@@ -15,29 +15,13 @@
 #include "pictures/pictures.h"
 #include "platform/headless/headless_host.h"
 #include "state/program.h"
-#include "tests/support/picture_screen.h"
+#include "tests/support/still_picture_case.h"
 
 namespace tolimbo {
 namespace {
 
-struct Sample {
-    int x, y, colour;
-};
-
-struct PictureCase {
-    const char* name;
-    PictureRoutine routine;
-    int palette;                 // after drawing
-    int x1, y1, x2, y2;          // the rectangle the picture covers
-    int slack;                   // pixels allowed beyond it where the size is only "about"
-    std::set<int> colours;       // the colours drawn
-    std::vector<Sample> inside;  // points of filled areas (and of holes left black)
-};
-
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
-
-const std::vector<PictureCase>& pictureCases() {
-    static const std::vector<PictureCase> cases = {
+const std::vector<StillPictureCase>& pictureCases() {
+    static const std::vector<StillPictureCase> cases = {
         {"Star", picStar, 1, 85, 16, 262, 125, 0, {3}, {{159, 80, 3}, {100, 40, 0}}},
         {"Stop", picStop, 0, 79, 0, 239, 140, 0, {0, 2, 3}, {{159, 120, 2}, {100, 60, 2}}},
         {"Slow", picSlow, 0, 86, 0, 232, 146, 0, {0, 3}, {{159, 120, 3}, {159, 135, 3}}},
@@ -92,37 +76,16 @@ const std::vector<PictureCase>& pictureCases() {
     return cases;
 }
 
-class OutdoorPicture : public ::testing::TestWithParam<PictureCase> {};
+class OutdoorPicture : public ::testing::TestWithParam<StillPictureCase> {};
 
-TEST_P(OutdoorPicture, StaysInItsRectangleAndLeavesTheWordAlone) {
-    const PictureCase& c = GetParam();
-    PictureScreen screen;
-    screen.fillWordBand();
-    const VideoMemory before = screen.video();
-    screen.draw(c.routine);
-
-    const Overreach o = overreach(before, screen.video(), c.x1 - c.slack, c.y1 - c.slack, c.x2 + c.slack,
-                                  c.y2 + c.slack);
-    EXPECT_EQ(o.outside, 0) << "pixels drawn outside the picture's rectangle";
-    EXPECT_EQ(o.bandChanged, 0) << "pixels of the word band changed";
-}
+TEST_P(OutdoorPicture, StaysInItsRectangleAndLeavesTheWordAlone) { expectStaysInPlace(GetParam()); }
 
 TEST_P(OutdoorPicture, SelectsItsPaletteAndFillsItsAreas) {
-    const PictureCase& c = GetParam();
+    const StillPictureCase& c = GetParam();
     PictureScreen screen;
     screen.program.play.currentWord = c.name == std::string("Horse") ? "horse" : "zebra";
     screen.draw(c.routine);
-
-    EXPECT_EQ(screen.video().palette, c.palette);
-    std::set<int> present;
-    for (int y = 0; y < kScreenHeight; ++y)
-        for (int x = 0; x < kScreenWidth; ++x)
-            if (screen.pixel(x, y) != 0) present.insert(screen.pixel(x, y));
-    std::set<int> drawn = c.colours;
-    drawn.erase(0);  // black strokes do not show on the cleared screen
-    EXPECT_EQ(present, drawn);
-    for (const Sample& s : c.inside)
-        EXPECT_EQ(screen.pixel(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
+    expectPaletteAndAreas(c, screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(StillPictures, OutdoorPicture, ::testing::ValuesIn(pictureCases()),
