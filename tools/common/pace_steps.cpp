@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 
 #include "media/draw_string.h"
 #include "media/fatal.h"
@@ -226,7 +227,14 @@ void levelSix(std::vector<PaceStep>& steps) {
     timeInputs(s, "level 6", inputs, [&] { spellingLoop(s.program, SpellingEntry::start); }, steps);
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// "b07 boat": the letter, the entry's number from 1, the word.
+std::string entryName(int letter, int entry, std::string_view word) {
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%c%02d ", 'a' + letter, entry);
+    std::string name = prefix;
+    name.append(word);
+    return name;
+}
 
 void pictures(std::vector<PaceStep>& steps) {
     for (int letter = 0; letter < 26; ++letter) {
@@ -237,8 +245,7 @@ void pictures(std::vector<PaceStep>& steps) {
             PlayState& play = s.program.play;
             play.currentWord = std::string(list[k].word);
             play.highlightLetter = letter == kLetterX ? kLetterX : 99;
-            const std::string name = std::string(1, static_cast<char>('a' + letter)) +
-                                     twoDigits(static_cast<int>(k) + 1) + " " + std::string(list[k].word);
+            const std::string name = entryName(letter, static_cast<int>(k) + 1, list[k].word);
             PaceStep word = s.measure("word", name, [&] { drawWordCentred(canvasOf(s.program)); });
             PaceStep picture = s.measure("picture", name, [&] {
                 showWordPicture(s.program, letter, static_cast<int>(k) + 1);
