@@ -16,9 +16,9 @@ TimeOfDay timeOfDayAtLastTick(double seconds) {
     return t;
 }
 
-double tickRoundedPause(double now, double seconds) {
-    const double end = std::ceil((now + seconds) * kClockTicksPerSecond - 1e-9) / kClockTicksPerSecond;
-    return std::max(0.0, end - now);
+double tickRoundedPause(double seconds) {
+    if (!(seconds > 0)) return 0;
+    return std::ceil(seconds * kClockTicksPerSecond - 1e-9) / kClockTicksPerSecond;
 }
 
 }  // namespace tolimbo

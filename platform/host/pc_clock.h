@@ -13,11 +13,12 @@ constexpr double kClockTicksPerSecond = 1193182.0 / 65536.0;
 // seconds: since midnight, 0 to under 86,400.
 TimeOfDay timeOfDayAtLastTick(double seconds);
 
-// How long a pause of `seconds` lasts in the window, called at `now` (seconds
-// since midnight): up to the first tick at or after the stated time. So the
-// pause keeps the old machine's tick rounding, but the clock's hundredths no
-// longer decide it: a 0.05 s pause after a step is always the same length, and
-// the walk keeps an even beat instead of one or two ticks at random.
-double tickRoundedPause(double now, double seconds);
+// How long a pause of `seconds` lasts in the window: the stated time rounded
+// up to whole ticks of the PC's clock. So a short pause keeps the old
+// machine's rounding (the fireworks' 0.02 s is one tick a frame), but the
+// clock's phase no longer decides it: read from the hundredths, a 0.05 s
+// pause lasted one tick or two at random, and the walk limped; now every step
+// of it is the same length.
+double tickRoundedPause(double seconds);
 
 }  // namespace tolimbo

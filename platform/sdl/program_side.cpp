@@ -109,10 +109,10 @@ double ProgramSide::secondsSinceMidnight() {
 
 TimeOfDay ProgramSide::now() { return timeOfDayAtLastTick(secondsSinceMidnight()); }
 
-// A pause lasts up to the PC clock's first tick at or after its stated time:
+// A pause lasts its stated time rounded up to whole ticks of the PC's clock:
 // the old machine's rounding, with an even beat (see tickRoundedPause).
 bool ProgramSide::waitPause(double pauseSeconds) {
-    const double until = seconds() + tickRoundedPause(secondsSinceMidnight(), pauseSeconds);
+    const double until = seconds() + tickRoundedPause(pauseSeconds);
     for (double left = until - seconds(); left > 0; left = until - seconds()) {
         sleepSeconds(std::min(left, sdl_tuning::kPauseSliceSeconds));
         between(false);

@@ -101,11 +101,11 @@ TimeOfDay WebHost::now() {
                      static_cast<int>(hundredths / 100 % 60), static_cast<int>(hundredths % 100)};
 }
 
-// A pause lasts up to the PC clock's first tick at or after its stated time,
+// A pause lasts its stated time rounded up to whole ticks of the PC's clock,
 // as in the desktop window (the test mode keeps the program's own reading).
 bool WebHost::waitPause(double pauseSeconds) {
     if (script_.active) return false;
-    const double until = seconds() + tickRoundedPause(secondsSinceMidnight(), pauseSeconds);
+    const double until = seconds() + tickRoundedPause(pauseSeconds);
     for (double left = until - seconds(); left > 0; left = until - seconds()) {
         keepSilentSpeakerInTime();
         if (window_.showAtWait(seconds())) present();

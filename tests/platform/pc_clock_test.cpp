@@ -56,23 +56,20 @@ TEST(PcClock, ShortPauseWaitsForTheNextTickAsOnTheOldMachine) {
     EXPECT_NEAR(clock.seconds - before, 1.0, 1 / kClockTicksPerSecond);
 }
 
-TEST(PcClock, WindowPauseEndsAtTheFirstTickAtOrAfterTheStatedTime) {
+// Whole ticks, never less than the stated time, whenever it is called: a
+// walk's steps all take the same time.
+TEST(PcClock, WindowPauseLastsTheStatedTimeRoundedUpToWholeTicks) {
     const double tick = 1 / kClockTicksPerSecond;
     const struct {
-        double after;   // the call, seconds after a tick
         double pause;
-        int ticks;      // the tick it ends on, counted from that tick
-    } cases[] = {
-        {0.0, 0.05, 1}, {0.004, 0.05, 1}, {0.045, 0.05, 2}, {0.0, 0.02, 1},
-        {0.0, 0.1, 2},  {0.0, 0.4, 8},    {0.0, 1.0, 19},   {0.03, 0.03, 2},
-    };
+        int ticks;
+    } cases[] = {{0.02, 1}, {0.05, 1}, {0.03, 1}, {0.055, 2}, {0.1, 2}, {0.4, 8}, {1.0, 19}, {0.0, 0}};
     for (const auto& c : cases) {
-        const double tickStart = 36000 * kClockTicksPerSecond;  // a tick near 10:00
-        const double now = std::floor(tickStart) * tick + c.after;
-        const double end = now + tickRoundedPause(now, c.pause);
-        EXPECT_NEAR(end, (std::floor(tickStart) + c.ticks) * tick, 1e-6) << c.after << " + " << c.pause;
-        EXPECT_GE(end - now, c.pause - 1e-9);
+        const double pause = tickRoundedPause(c.pause);
+        EXPECT_NEAR(pause, c.ticks * tick, 1e-9) << c.pause;
+        EXPECT_GE(pause, c.pause - 1e-9);
     }
+    EXPECT_NEAR(tickRoundedPause(tick), tick, 1e-12);  // a whole tick stays one
 }
 
 }  // namespace

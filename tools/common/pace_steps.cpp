@@ -35,9 +35,9 @@ public:
 
     TimeOfDay now() override { return timeOfDayAtLastTick(sinceMidnight()); }
     void idle() override { host_.idle(); }
-    // A pause as the window waits it: up to the first tick at or after its time.
+    // A pause as the window waits it: its time rounded up to whole ticks.
     bool waitPause(double pause) override {
-        const double until = seconds() + tickRoundedPause(sinceMidnight(), pause);
+        const double until = seconds() + tickRoundedPause(pause);
         while (seconds() < until) host_.idle();
         return true;
     }

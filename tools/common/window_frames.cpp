@@ -26,11 +26,9 @@ WindowFrames::WindowFrames(HeadlessHost& host, FrameSink frame)
     host_.afterIdle = [this](HeadlessHost&) { atIdle(); };
     // The window's busy waits rest this long between clock reads.
     host_.idleStepMs = sdl_tuning::kIdleSleepMicroseconds / 1000.0;
-    // Pauses as the window waits them: tick-rounded from the call, idling as it goes.
+    // Pauses as the window waits them: whole ticks, idling as it goes.
     host_.pauseHook = [this](double pause) {
-        const TimeOfDay t = host_.now();
-        const double now = ((t.hours * 60 + t.minutes) * 60 + t.seconds) + t.hundredths / 100.0;
-        const double until = host_.elapsedMs() + tickRoundedPause(now, pause) * 1000.0;
+        const double until = host_.elapsedMs() + tickRoundedPause(pause) * 1000.0;
         while (host_.elapsedMs() < until) host_.idle();
         return true;
     };
