@@ -97,17 +97,15 @@ int ProgramSide::takePresses(MouseButton button) {
     return mouse_.presses[static_cast<int>(button)].exchange(0);
 }
 
-double ProgramSide::secondsSinceMidnight() {
+TimeOfDay ProgramSide::now() {
     auto wall = std::chrono::system_clock::now();
     std::time_t t = std::chrono::system_clock::to_time_t(wall);
     std::tm local{};
     localtime_r(&t, &local);
     std::chrono::duration<double> sinceSecond = wall - std::chrono::system_clock::from_time_t(t);
     double seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec + sinceSecond.count();
-    return std::clamp(seconds, 0.0, 86399.99);
+    return timeOfDayAtLastTick(std::clamp(seconds, 0.0, 86399.99));
 }
-
-TimeOfDay ProgramSide::now() { return timeOfDayAtLastTick(secondsSinceMidnight()); }
 
 // A pause lasts its stated time rounded up to whole ticks of the PC's clock:
 // the old machine's rounding, with an even beat (see tickRoundedPause).

@@ -71,7 +71,6 @@ private:
     void rest(double seconds);
     void checkEnd();
     double seconds() const;
-    static double secondsSinceMidnight();
 
     VideoMemory& video_;
     FrameExchange& frames_;

@@ -85,18 +85,19 @@ int WebHost::takePresses(MouseButton button) {
 
 double WebHost::seconds() const { return script_.active ? virtualSeconds_ : web_now_ms() / 1000.0; }
 
-double WebHost::secondsSinceMidnight() const {
-    if (script_.active) return script_.startSeconds + virtualSeconds_;
-    std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double fraction = web_now_ms() / 1000.0;
-    fraction -= static_cast<double>(static_cast<long long>(fraction));
-    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction;
-}
-
 TimeOfDay WebHost::now() {
-    long long hundredths = static_cast<long long>(secondsSinceMidnight() * 100) % (24LL * 360000);
+    double sinceMidnight = 0;
+    if (script_.active) {
+        sinceMidnight = script_.startSeconds + virtualSeconds_;
+    } else {
+        std::time_t t = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&t, &local);
+        double fraction = web_now_ms() / 1000.0;
+        fraction -= static_cast<double>(static_cast<long long>(fraction));
+        sinceMidnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction;
+    }
+    long long hundredths = static_cast<long long>(sinceMidnight * 100) % (24LL * 360000);
     return TimeOfDay{static_cast<int>(hundredths / 360000), static_cast<int>(hundredths / 6000 % 60),
                      static_cast<int>(hundredths / 100 % 60), static_cast<int>(hundredths % 100)};
 }

@@ -88,7 +88,6 @@ private:
     void keepSilentSpeakerInTime();
     void rest(double seconds, bool untilInput);
     double seconds() const;
-    double secondsSinceMidnight() const;
 
     WebFiles files_;
     WebScript script_;
